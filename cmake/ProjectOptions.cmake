@@ -1,0 +1,12 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(flendrax_options INTERFACE)
+target_compile_options(flendrax_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+    -Wnull-dereference -Wdouble-promotion -Wimplicit-fallthrough)
+
+if(FLENDRAX_SANITIZE)
+    set(_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(flendrax_options INTERFACE ${_sanitizers})
+    target_link_options(flendrax_options INTERFACE ${_sanitizers})
+endif()

@@ -1,0 +1,104 @@
+#pragma once
+
+// The pricing engine: what the vinyl a job used costs, and what to charge for it.
+// Plain values and pure functions only: no state, no I/O, safe from any thread.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace pricing {
+
+// Every box text is read into a Real; all arithmetic on it is plain binary64.
+using Real = double;
+static_assert(std::numeric_limits<Real>::is_iec559, "Real must be IEEE-754 binary64");
+
+// The first row's roll length, in whole inches.
+using WholeInches = std::int16_t;
+
+// An exact amount of money in ten-thousandths of a currency unit.
+struct Money {
+    static constexpr std::int64_t countPerUnit = 10'000;
+    std::int64_t count = 0;
+
+    friend constexpr bool operator==(Money, Money) = default;
+};
+
+// A row that was not taken.
+struct Empty {
+    friend constexpr bool operator==(Empty, Empty) = default;
+};
+
+// A row cost or a running total.
+using Amount = std::variant<Empty, Money, Real>;
+
+// The two separators of the user's locale. Either may be several bytes of UTF-8
+// (French groups digits with U+202F). An empty grouping separator means no grouping.
+struct NumberFormat {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+};
+
+enum class FaultKind : std::uint8_t {
+    ConversionFault,   // a box text is not a number
+    OverflowFault,     // a value does not fit its kind, or is beyond binary64
+    DivideByZeroFault, // a divisor is zero
+};
+
+// The box whose text a ConversionFault (or a number too large to hold) came from.
+enum class Box : std::uint8_t { Yards, RollPrice, InchesUsed };
+
+// The step of a row, or of the whole calculation, where a fault arose.
+enum class Step : std::uint8_t { RollLength, PricePerInch, Cost, Total, Profit };
+
+// Why and where a calculation stopped.
+struct Fault {
+    FaultKind kind = FaultKind::ConversionFault;
+    int row = 0;             // 1 to 3; 0 for the total and the profit
+    Step step = Step::RollLength;
+    std::optional<Box> box;  // set when a box text could not be read
+
+    friend bool operator==(const Fault &, const Fault &) = default;
+};
+
+// One colour of vinyl, as the user typed it.
+struct MaterialRow {
+    std::string_view yards;
+    std::string_view rollPrice;
+    std::string_view inchesUsed;
+};
+
+// The states of the four profit options; index 0 is "pay for vinyl" (times 1),
+// then times 2, 3 and 4. The first selected one decides.
+struct ProfitChoice {
+    std::array<bool, 4> selected{};
+};
+
+// Everything a calculation reads, exactly as it stands in the window.
+struct ChargeInputs {
+    std::array<MaterialRow, 3> rows{};
+    ProfitChoice profit{};
+};
+
+// No profit option was selected.
+struct NoResult {
+    friend constexpr bool operator==(NoResult, NoResult) = default;
+};
+
+// A charge (Money or Real), no result, or the first fault met.
+using ChargeOutcome = std::variant<NoResult, Amount, Fault>;
+
+// Works out the charge. Makes no heap allocation.
+[[nodiscard]] ChargeOutcome computeCharge(const ChargeInputs &inputs,
+                                          const NumberFormat &format = {});
+
+// Writes a charge as "$###,##0.00" with the given separators, rounded half away
+// from zero; a negative charge gets a leading "-". Empty and non-finite amounts
+// have no charge text and give an empty string.
+[[nodiscard]] std::string formatCharge(const Amount &amount, const NumberFormat &format = {});
+
+} // namespace pricing
