@@ -130,9 +130,11 @@ Result<Real> textToReal(std::string_view text, const NumberFormat &format)
     const std::int64_t significant = lastNonZero - firstNonZero + 1;
     const std::int64_t kept = std::min(significant, maxDigits);
     const bool sticky = significant > maxDigits;
-    // Power of ten of the last digit written below (the sticky one if any).
-    const std::int64_t exponentOfLastKept = (totalDigits - 1 - (firstNonZero + kept - 1 + (sticky ? 1 : 0)))
-                                            - static_cast<std::int64_t>(number->fraction.size());
+    const std::int64_t written = kept + (sticky ? 1 : 0);
+    // The power of ten of the last digit written, and of the first.
+    const std::int64_t lastPower = (totalDigits - firstNonZero - written)
+                                   - static_cast<std::int64_t>(number->fraction.size());
+    const std::int64_t leadingPower = lastPower + written - 1;
 
     std::array<char, maxDigits + 32> buffer{};
     char *out = buffer.data();
@@ -147,13 +149,12 @@ Result<Real> textToReal(std::string_view text, const NumberFormat &format)
     if (sticky)
         *out++ = '1';
     *out++ = 'e';
-    const std::int64_t exponent = std::clamp(exponentOfLastKept, -exponentLimit, exponentLimit);
+    const std::int64_t exponent = std::clamp(lastPower, -exponentLimit, exponentLimit);
     out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
 
     Real value = 0.0;
     const auto [end, error] = std::from_chars(buffer.data(), out, value, std::chars_format::scientific);
     if (error == std::errc::result_out_of_range) {
-        const std::int64_t leadingPower = exponentOfLastKept + kept - 1 + (sticky ? 1 : 0);
         if (leadingPower > 0)
             return FaultKind::OverflowFault;
         return number->negative ? -0.0 : 0.0; // closer to zero than any binary64
