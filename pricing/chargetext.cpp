@@ -86,7 +86,7 @@ private:
         ++m_size;
     }
 
-    std::array<char, 320> m_digits{};
+    std::array<char, 320> m_digits; // only the first m_size are read
     std::size_t m_size = 1;
 };
 

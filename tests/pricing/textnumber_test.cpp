@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, TextToReal, testing::Values(
     Reading{",123", &english, {}},
     Reading{"1,,234", &english, {}},
     Reading{"1,234,56", &english, {}},
+    Reading{"0,123", &english, {}},       // a European 0.123 must not become 123
+    Reading{"000,123", &english, {}},
     Reading{"1,234.5,6", &english, {}},
     Reading{"1.5", &german, {}},
     Reading{"1.23", &german, {}},
