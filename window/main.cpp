@@ -1,0 +1,17 @@
+#include "flendrax.h"
+#include "version.h"
+
+#include <QApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Flendrax"_s);
+    QApplication::setApplicationVersion(QString::fromLatin1(flendraxVersion));
+
+    Flendrax window;
+    window.show();
+    return QApplication::exec();
+}
