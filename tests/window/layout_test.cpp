@@ -396,9 +396,11 @@ void LayoutTest::icon()
     QCOMPARE(reader.imageCount(), 6);
 
     QList<std::pair<int, int>> found; // (size, original bits per pixel)
-    QImage image;
-    while (reader.read(&image)) {
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        QVERIFY(reader.jumpToImage(index));
+        const QImage image = reader.read();
         QCOMPARE(image.width(), image.height());
+        // Qt converts every image to 32 bits and keeps the file's depth as text.
         found.append({image.width(), image.text(u"_q_icoOrigDepth"_s).toInt()});
     }
     std::sort(found.begin(), found.end());
