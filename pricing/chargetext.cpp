@@ -5,14 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 namespace pricing {
 
 namespace {
 
-// A magnitude rounded to whole cents, as decimal digits without leading zeros
-// ("0" for nothing): 123456 cents is 1,234.56. Large enough for any binary64.
+// A magnitude rounded to whole cents, as decimal digits
+// (123456 cents is 1,234.56). Large enough for any binary64.
 class Cents {
 public:
     static Cents fromMoney(Money money)
@@ -62,7 +61,11 @@ public:
         return result;
     }
 
-    [[nodiscard]] bool isZero() const { return m_size == 1 && m_digits[0] == '0'; }
+    [[nodiscard]] bool isZero() const
+    {
+        const std::string_view all = digits();
+        return all.find_first_not_of('0') == std::string_view::npos;
+    }
     [[nodiscard]] std::string_view digits() const { return {m_digits.data(), m_size}; }
 
 private:
@@ -83,7 +86,7 @@ private:
         ++m_size;
     }
 
-    std::array<char, 320> m_digits{};
+    std::array<char, 320> m_digits; // only the first m_size are read
     std::size_t m_size = 1;
 };
 

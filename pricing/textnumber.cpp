@@ -20,6 +20,13 @@ constexpr std::int64_t maxDigits = 800;
 // its arithmetic safe on absurdly long texts.
 constexpr std::int64_t exponentLimit = 100'000;
 
+// Numbers of up to 19 digits are gathered in a 64-bit integer on the way.
+constexpr std::int64_t maxShortDigits = 19;
+constexpr std::uint64_t exactIntegers = std::uint64_t{1} << 53;
+constexpr std::array<Real, 23> exactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 [[nodiscard]] constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 [[nodiscard]] constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -74,7 +81,8 @@ struct DecimalText {
     const std::string_view lead = takeDigits(text);
     number.integerDigits = lead.size();
     if (!group.empty() && text.starts_with(group)) {
-        if (lead.empty() || lead.size() > 3)
+        // "0,123" is no grouped number: in English it would silently become 123.
+        if (lead.empty() || lead.size() > 3 || lead.front() == '0')
             return std::nullopt;
         while (takePrefix(text, group)) {
             if (takeDigits(text).size() != 3)
@@ -111,30 +119,44 @@ Result<Real> textToReal(std::string_view text, const NumberFormat &format)
     if (!number)
         return FaultKind::ConversionFault;
 
-    // The value is digits x 10^-fraction; find its significant digits.
+    // The value is digits x 10^-fraction; find its significant digits, and
+    // gather short numbers in an integer on the way.
     const auto totalDigits = static_cast<std::int64_t>(number->integerDigits + number->fraction.size());
     std::int64_t index = 0;
     std::int64_t firstNonZero = -1;
     std::int64_t lastNonZero = -1;
+    std::uint64_t shortDigits = 0;
     forEachDigit(*number, [&](char c) {
         if (c != '0') {
             if (firstNonZero < 0)
                 firstNonZero = index;
             lastNonZero = index;
         }
+        if (firstNonZero >= 0 && index - firstNonZero < maxShortDigits)
+            shortDigits = shortDigits * 10 + static_cast<std::uint64_t>(c - '0');
         ++index;
     });
     if (firstNonZero < 0)
         return number->negative ? -0.0 : 0.0;
 
+    // Digits and power of ten both exact in binary64: one division rounds correctly.
+    const std::size_t fractionDigits = number->fraction.size();
+    if (totalDigits - firstNonZero <= maxShortDigits && shortDigits <= exactIntegers
+        && fractionDigits < exactPowersOfTen.size()) {
+        const Real value = static_cast<Real>(shortDigits) / exactPowersOfTen[fractionDigits];
+        return number->negative ? -value : value;
+    }
+
     const std::int64_t significant = lastNonZero - firstNonZero + 1;
     const std::int64_t kept = std::min(significant, maxDigits);
     const bool sticky = significant > maxDigits;
-    // Power of ten of the last digit written below (the sticky one if any).
-    const std::int64_t exponentOfLastKept = (totalDigits - 1 - (firstNonZero + kept - 1 + (sticky ? 1 : 0)))
-                                            - static_cast<std::int64_t>(number->fraction.size());
+    const std::int64_t written = kept + (sticky ? 1 : 0);
+    // The power of ten of the last digit written, and of the first.
+    const std::int64_t lastPower = (totalDigits - firstNonZero - written)
+                                   - static_cast<std::int64_t>(number->fraction.size());
+    const std::int64_t leadingPower = lastPower + written - 1;
 
-    std::array<char, maxDigits + 32> buffer{};
+    std::array<char, maxDigits + 32> buffer; // only the bytes written are read
     char *out = buffer.data();
     if (number->negative)
         *out++ = '-';
@@ -147,13 +169,12 @@ Result<Real> textToReal(std::string_view text, const NumberFormat &format)
     if (sticky)
         *out++ = '1';
     *out++ = 'e';
-    const std::int64_t exponent = std::clamp(exponentOfLastKept, -exponentLimit, exponentLimit);
+    const std::int64_t exponent = std::clamp(lastPower, -exponentLimit, exponentLimit);
     out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
 
     Real value = 0.0;
     const auto [end, error] = std::from_chars(buffer.data(), out, value, std::chars_format::scientific);
     if (error == std::errc::result_out_of_range) {
-        const std::int64_t leadingPower = exponentOfLastKept + kept - 1 + (sticky ? 1 : 0);
         if (leadingPower > 0)
             return FaultKind::OverflowFault;
         return number->negative ? -0.0 : 0.0; // closer to zero than any binary64

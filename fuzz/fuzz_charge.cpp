@@ -1,0 +1,153 @@
+// Works out and writes the charge for any nine box texts and any profit options.
+// Input: byte 0 picks the number format (see numberformats.h), bits 0-3 of byte 1
+// select opt1-opt4 ('8' is opt4 alone); then the texts of txtVIY1, txtPPR1, txtIU1,
+// txtVIY2 ... txtIU3, separated by '\n', the last one taking whatever remains.
+
+#include "chargepattern.h"
+#include "conversions.h"
+#include "numberformats.h"
+#include "referencecents.h"
+#include "require.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+using fuzzing::require;
+using pricing::Amount;
+using pricing::Box;
+using pricing::ChargeInputs;
+using pricing::Fault;
+using pricing::FaultKind;
+using pricing::MaterialRow;
+using pricing::Money;
+using pricing::NumberFormat;
+using pricing::Real;
+using pricing::Step;
+
+[[nodiscard]] ChargeInputs splitInputs(std::uint8_t options, std::string_view texts)
+{
+    ChargeInputs inputs;
+    for (std::size_t option = 0; option < inputs.profit.selected.size(); ++option)
+        inputs.profit.selected[option] = ((options >> option) & 1U) != 0;
+
+    std::array<std::string_view, 9> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const bool last = i + 1 == boxes.size();
+        const std::size_t end = last ? std::string_view::npos : texts.find('\n');
+        boxes[i] = texts.substr(0, end);
+        texts.remove_prefix(end == std::string_view::npos ? texts.size() : end + 1);
+    }
+    for (std::size_t row = 0; row < inputs.rows.size(); ++row)
+        inputs.rows[row] = MaterialRow{boxes[3 * row], boxes[3 * row + 1], boxes[3 * row + 2]};
+    return inputs;
+}
+
+[[nodiscard]] std::string_view boxText(const MaterialRow &row, Box box)
+{
+    switch (box) {
+    case Box::Yards:
+        return row.yards;
+    case Box::RollPrice:
+        return row.rollPrice;
+    case Box::InchesUsed:
+        return row.inchesUsed;
+    }
+    return {};
+}
+
+// The step at which each box is read.
+[[nodiscard]] Step stepReading(Box box)
+{
+    switch (box) {
+    case Box::Yards:
+        return Step::RollLength;
+    case Box::RollPrice:
+        return Step::PricePerInch;
+    case Box::InchesUsed:
+        return Step::Cost;
+    }
+    return Step::RollLength;
+}
+
+void checkFault(const Fault &fault, const ChargeInputs &inputs, const NumberFormat &format)
+{
+    require(fault.row >= 0 && fault.row <= 3, "a fault names row 0 to 3");
+    const bool wholeCalculation = fault.step == Step::Total || fault.step == Step::Profit;
+    require((fault.row == 0) == wholeCalculation, "only the total and the profit belong to no row");
+    if (fault.row >= 2)
+        require(!inputs.rows[1].yards.empty(), "row 2 and 3 count only when txtVIY2 is not empty");
+    if (fault.row == 3)
+        require(!inputs.rows[2].yards.empty(), "row 3 counts only when txtVIY3 is not empty");
+    if (fault.kind == FaultKind::ConversionFault)
+        require(fault.box.has_value(), "a ConversionFault names its box");
+    if (!fault.box)
+        return;
+    require(fault.row >= 1, "a box belongs to a row");
+    require(fault.step == stepReading(*fault.box), "a box fault arises at the step that reads the box");
+    const std::string_view text = boxText(inputs.rows[static_cast<std::size_t>(fault.row - 1)], *fault.box);
+    const pricing::Result<Real> reading = pricing::textToReal(text, format);
+    require(!reading.ok() && reading.fault() == fault.kind, "the box a fault names does not read", text);
+}
+
+void checkCharge(const Amount &amount, const NumberFormat &format)
+{
+    require(!std::holds_alternative<pricing::Empty>(amount), "a charge is never Empty");
+    Real value = 0;
+    std::string expectedCents;
+    if (const auto *money = std::get_if<Money>(&amount)) {
+        value = static_cast<Real>(money->count) / static_cast<Real>(Money::countPerUnit);
+        expectedCents = fuzzing::referenceCents(*money);
+    } else {
+        value = std::get<Real>(amount);
+        require(std::isfinite(value), "a Real charge is finite");
+        expectedCents = fuzzing::referenceCents(value);
+    }
+
+    const std::string text = pricing::formatCharge(amount, format);
+    const auto charge = fuzzing::matchChargeText(text, format);
+    require(charge.has_value(), "a charge text follows $###,##0.00", text);
+    require(charge->cents == expectedCents, "a charge text shows the cents rounded half away from zero", text);
+    require(charge->negative == (value < 0 && expectedCents != "000"),
+            "a '-' stands before a negative charge that is not $0.00", text);
+
+    const pricing::Result<Real> readBack = pricing::textToReal(charge->unsignedPart, format);
+    require(readBack.ok(), "a charge text reads back", text);
+    const Real signedBack = charge->negative ? -readBack.value() : readBack.value();
+    // Half a cent, and a few units in the last place for the roundings on the way.
+    const Real tolerance = 0.005 + 4 * std::numeric_limits<Real>::epsilon() * std::max(std::fabs(value), 1.0);
+    require(std::fabs(signedBack - value) <= tolerance, "a charge text reads back within half a cent", text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const NumberFormat &format = fuzzing::pickFormat(data[0]);
+    const ChargeInputs inputs =
+        splitInputs(data[1], {reinterpret_cast<const char *>(data) + 2, size - 2});
+    const bool anyOption = std::ranges::any_of(inputs.profit.selected, [](bool selected) { return selected; });
+
+    const pricing::ChargeOutcome outcome = pricing::computeCharge(inputs, format);
+    if (const auto *fault = std::get_if<Fault>(&outcome)) {
+        checkFault(*fault, inputs, format);
+    } else if (const auto *amount = std::get_if<Amount>(&outcome)) {
+        require(anyOption, "a charge needs a selected option");
+        require(std::holds_alternative<Money>(*amount) == inputs.rows[1].yards.empty(),
+                "the charge stays Money exactly while row 2 is not taken");
+        checkCharge(*amount, format);
+    } else {
+        require(!anyOption, "no result only when no option is selected");
+    }
+    return 0;
+}
