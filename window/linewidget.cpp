@@ -11,7 +11,9 @@ LineWidget::LineWidget(const QString &name, QLine line, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint topLeft(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()));
     const QPoint bottomRight(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()));
-    setGeometry(QRect(topLeft, bottomRight));
+    // A pixel to spare all round: on a scaled screen the pen reaches past the
+    // line's own pixels and must not be cut off.
+    setGeometry(QRect(topLeft, bottomRight).adjusted(-1, -1, 1, 1));
 }
 
 void LineWidget::paintEvent(QPaintEvent * /*event*/)
