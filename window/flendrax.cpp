@@ -63,10 +63,10 @@ Flendrax::Flendrax(QWidget *parent) : QMainWindow(parent), m_options(new OptionG
 
 void Flendrax::buildMenus()
 {
-    for (const layout::Menu &spec : layout::menus) {
-        QMenu *menu = menuBar()->addMenu(toQString(spec.caption));
-        menu->setObjectName(toQString(spec.name));
-        menu->addAction(toQString(spec.itemCaption))->setObjectName(toQString(spec.itemName));
+    for (const layout::Menu &row : layout::menus) {
+        QMenu *menu = menuBar()->addMenu(toQString(row.caption));
+        menu->setObjectName(toQString(row.name));
+        menu->addAction(toQString(row.itemCaption))->setObjectName(toQString(row.itemName));
     }
 }
 
@@ -74,29 +74,29 @@ void Flendrax::buildMenus()
 // that take the focus, so that the options lie in front of the frame.
 void Flendrax::buildControls(QWidget *surface)
 {
-    for (const layout::Control &spec : layout::controls)
-        if (isLabel(spec.kind))
-            createControl(spec, surface);
+    for (const layout::Control &row : layout::controls)
+        if (isLabel(row.kind))
+            createControl(row, surface);
     for (const layout::Line &line : layout::lines)
         new LineWidget(toQString(line.name), layout::toPixels(line), surface);
-    for (const layout::Control &spec : layout::controls)
-        if (isFrame(spec.kind))
-            createControl(spec, surface);
-    for (const layout::Control &spec : layout::controls)
-        if (takesFocus(spec.kind))
-            createControl(spec, surface);
+    for (const layout::Control &row : layout::controls)
+        if (isFrame(row.kind))
+            createControl(row, surface);
+    for (const layout::Control &row : layout::controls)
+        if (takesFocus(row.kind))
+            createControl(row, surface);
 }
 
-QWidget *Flendrax::createControl(const layout::Control &spec, QWidget *surface)
+void Flendrax::createControl(const layout::Control &row, QWidget *surface)
 {
-    const QString text = toQString(spec.text);
+    const QString text = toQString(row.text);
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case layout::Kind::Label:
     case layout::Kind::CentredLabel: {
         auto *label = new QLabel(text, surface);
         const Qt::Alignment across =
-            spec.kind == layout::Kind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft;
+            row.kind == layout::Kind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft;
         label->setAlignment(across | Qt::AlignTop);
         label->setWordWrap(true);
         label->setAutoFillBackground(true);
@@ -113,7 +113,7 @@ QWidget *Flendrax::createControl(const layout::Control &spec, QWidget *surface)
     case layout::Kind::OptionButton:
     case layout::Kind::SelectedOptionButton: {
         auto *option = new QRadioButton(text, surface);
-        option->setChecked(spec.kind == layout::Kind::SelectedOptionButton);
+        option->setChecked(row.kind == layout::Kind::SelectedOptionButton);
         m_options->addOption(option);
         widget = option;
         break;
@@ -131,11 +131,10 @@ QWidget *Flendrax::createControl(const layout::Control &spec, QWidget *surface)
         break;
     }
     }
-    widget->setObjectName(toQString(spec.name));
-    widget->setGeometry(layout::toPixels(spec.box));
-    if (spec.font.face != layout::Face::Standard)
-        widget->setFont(fontFor(spec.font));
-    return widget;
+    widget->setObjectName(toQString(row.name));
+    widget->setGeometry(layout::toPixels(row.box));
+    if (row.font.face != layout::Face::Standard)
+        widget->setFont(fontFor(row.font));
 }
 
 // Controls that cannot take the focus are left out; of the options only the
@@ -143,10 +142,10 @@ QWidget *Flendrax::createControl(const layout::Control &spec, QWidget *surface)
 void Flendrax::setTabOrderFromLayout()
 {
     QWidget *previous = nullptr;
-    for (const layout::Control &spec : layout::controls) {
-        if (!takesFocus(spec.kind))
+    for (const layout::Control &row : layout::controls) {
+        if (!takesFocus(row.kind))
             continue;
-        QWidget *next = control(spec.name);
+        QWidget *next = control(row.name);
         if (previous)
             setTabOrder(previous, next);
         previous = next;

@@ -21,7 +21,7 @@ public:
 private:
     void buildMenus();
     void buildControls(QWidget *surface);
-    QWidget *createControl(const layout::Control &spec, QWidget *surface);
+    void createControl(const layout::Control &row, QWidget *surface);
     void setTabOrderFromLayout();
     void describeControls();
 

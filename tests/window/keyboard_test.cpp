@@ -119,15 +119,19 @@ void KeyboardTest::accessibleNames_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
 
     const QStringList columns{u"vinyl in yards"_s, u"price per roll"_s, u"inches used"_s};
     for (int box = 0; box < boxNames.size(); ++box) {
         const QString name = u"Color %1 %2"_s.arg(box % 3 + 1).arg(columns.at(box / 3));
-        QTest::newRow(qPrintable(boxNames.at(box))) << boxNames.at(box) << name;
+        QTest::newRow(qPrintable(boxNames.at(box))) << boxNames.at(box) << name << QString();
     }
-    QTest::newRow("cmdExit") << u"cmdExit"_s << u"Exit"_s;
-    QTest::newRow("opt4") << u"opt4"_s << u"Make a $h** load of money!!!"_s;
-    QTest::newRow("lblname") << u"lblname"_s << u"You will charge"_s;
+    QTest::newRow("cmdExit") << u"cmdExit"_s << u"Exit"_s << QString();
+    QTest::newRow("opt4") << u"opt4"_s << u"Make a $h** load of money!!!"_s
+                          << u"You you get what you pun in and multiply that number by 4."_s;
+    QTest::newRow("lblname") << u"lblname"_s << u"You will charge"_s << QString();
+    // The charge itself is the name, so that it is what a screen reader reads.
+    QTest::newRow("lblFinal") << u"lblFinal"_s << QString() << u"Charge"_s;
 }
 
 // What a screen reader announces for a control.
@@ -135,10 +139,12 @@ void KeyboardTest::accessibleNames()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
+    QFETCH(QString, description);
 
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(this->control(control));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void KeyboardTest::tabOrder_data()
