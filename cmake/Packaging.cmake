@@ -1,6 +1,4 @@
 # Installs the program like any freedesktop application and packs it as a .deb.
-include(GNUInstallDirs)
-
 set(FLENDRAX_APP_ID org.flendrax.Flendrax)
 install(FILES packaging/${FLENDRAX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${FLENDRAX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

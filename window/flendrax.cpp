@@ -1,18 +1,27 @@
 #include "flendrax.h"
 
 #include "backgroundwidget.h"
+#include "decimalkeyfilter.h"
+#include "faultmessage.h"
 #include "fonts.h"
 #include "layout.h"
 #include "linewidget.h"
+#include "numberformat.h"
 #include "optiongroup.h"
+#include "version.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +31,11 @@ namespace {
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view toView(const QByteArray &bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 bool isLabel(layout::Kind kind)
@@ -54,6 +68,8 @@ Flendrax::Flendrax(QWidget *parent) : QMainWindow(parent), m_options(new OptionG
     buildControls(surface);
     setTabOrderFromLayout();
     describeControls();
+    connectCommands();
+    addCopyCharge();
 
     control("cmdExit")->setFocus();
     // Sized here rather than on show, where Qt would cap the window at two
@@ -160,6 +176,88 @@ void Flendrax::describeControls()
         control(name.control)->setAccessibleName(toQString(name.name));
     // The label's name stays its text, so that a screen reader reads the charge.
     control("lblFinal")->setAccessibleDescription(u"Charge"_s);
+}
+
+void Flendrax::connectCommands()
+{
+    connect(control<QPushButton>("cmdCal"), &QPushButton::clicked, this, &Flendrax::calculate);
+    connect(control<QPushButton>("cmdExit"), &QPushButton::clicked, this, &QWidget::close);
+    connect(findChild<QAction *>(u"mnuExit"_s), &QAction::triggered, this, &QWidget::close);
+    connect(findChild<QAction *>(u"mnuAbout"_s), &QAction::triggered, this, &Flendrax::about);
+
+    auto *keypad = new DecimalKeyFilter(this);
+    for (int row = 1; row <= 3; ++row)
+        for (const pricing::Box which : {pricing::Box::Yards, pricing::Box::RollPrice, pricing::Box::InchesUsed})
+            box(row, which)->installEventFilter(keypad);
+}
+
+// A right-click on the charge offers to copy it; the label still takes no focus.
+void Flendrax::addCopyCharge()
+{
+    auto *charge = control<QLabel>("lblFinal");
+    auto *copy = new QAction(tr("&Copy"), charge);
+    copy->setObjectName(u"actCopyCharge"_s);
+    connect(copy, &QAction::triggered, charge,
+            [charge] { QGuiApplication::clipboard()->setText(charge->text()); });
+    charge->addAction(copy);
+    charge->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void Flendrax::calculate()
+{
+    // The engine reads views of the texts, exactly as typed; these UTF-8 copies
+    // outlive the call.
+    std::array<std::array<QByteArray, 3>, 3> texts;
+    pricing::ChargeInputs inputs;
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        const int number = static_cast<int>(row) + 1;
+        texts[row] = {box(number, pricing::Box::Yards)->text().toUtf8(),
+                      box(number, pricing::Box::RollPrice)->text().toUtf8(),
+                      box(number, pricing::Box::InchesUsed)->text().toUtf8()};
+        inputs.rows[row] = {toView(texts[row][0]), toView(texts[row][1]), toView(texts[row][2])};
+    }
+    const QList<QAbstractButton *> options = m_options->buttons();
+    for (std::size_t i = 0; i < inputs.profit.selected.size(); ++i)
+        inputs.profit.selected[i] = options.at(static_cast<qsizetype>(i))->isChecked();
+
+    const pricing::NumberFormat format = numberFormat(QLocale());
+    const pricing::ChargeOutcome outcome = pricing::computeCharge(inputs, format);
+    if (const auto *charge = std::get_if<pricing::Amount>(&outcome))
+        control<QLabel>("lblFinal")->setText(QString::fromStdString(pricing::formatCharge(*charge, format)));
+    else if (const auto *fault = std::get_if<pricing::Fault>(&outcome))
+        showFault(*fault);
+}
+
+// The charge on screen stays; the message names the box to correct, which then
+// has the focus with its text selected, ready to be retyped.
+void Flendrax::showFault(const pricing::Fault &fault)
+{
+    const std::optional<FaultBox> at = faultBox(fault);
+    QLineEdit *edit = at ? box(at->row, at->box) : nullptr;
+    QMessageBox message(QMessageBox::Warning, tr("Flendrax Calculator"),
+                        faultMessage(fault, edit ? edit->text() : QString()), QMessageBox::Ok, this);
+    message.setTextFormat(Qt::PlainText); // the user's text is shown as typed
+    message.exec();
+    if (edit) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
+void Flendrax::about()
+{
+    QMessageBox message(QMessageBox::Information, tr("About Flendrax Calculator"),
+                        tr("Flendrax Calculator, version %1").arg(QLatin1StringView(flendraxVersion)),
+                        QMessageBox::Ok, this);
+    message.exec();
+}
+
+QLineEdit *Flendrax::box(int row, pricing::Box which) const
+{
+    const std::string_view column = which == pricing::Box::Yards       ? "txtVIY"
+                                    : which == pricing::Box::RollPrice ? "txtPPR"
+                                                                       : "txtIU";
+    return findChild<QLineEdit *>(toQString(column) + QString::number(row));
 }
 
 template <typename T>

@@ -7,10 +7,10 @@ import pyatspi
 
 
 def find_charge(node):
-    """The charge label: the label whose description is the caption above it."""
+    """The charge label, described as "Charge"."""
     if node is None:
         return None
-    if node.getRoleName() == "label" and node.description == "What you will charge":
+    if node.getRoleName() == "label" and node.description == "Charge":
         return node
     for child in node:
         found = find_charge(child)
@@ -21,7 +21,7 @@ def find_charge(node):
 
 def read_charge():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "flendrax":
+        if app is not None and app.name.lower() == "flendrax":
             label = find_charge(app)
             if label is not None:
                 return label.name
