@@ -2,6 +2,7 @@
 // the message on a wrong figure, the locale's separators, and copying the charge.
 
 #include "flendrax.h"
+#include "messageboxcatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,38 +22,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Answers every message box that opens while it lives with OK, and keeps what
-// each one said.
-class MessageBoxCatcher : public QObject
-{
-public:
-    struct Shown {
-        QMessageBox::Icon icon;
-        QString text;
-        QMessageBox::StandardButtons buttons;
-    };
-
-    MessageBoxCatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &MessageBoxCatcher::answer);
-        m_timer.start(10);
-    }
-
-    QList<Shown> shown;
-
-private:
-    void answer()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        shown.append({box->icon(), box->text(), box->standardButtons()});
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    QTimer m_timer;
-};
 
 // The nine boxes, row by row: yards, roll price, inches used.
 const QStringList boxNames{u"txtVIY1"_s, u"txtPPR1"_s, u"txtIU1"_s, u"txtVIY2"_s, u"txtPPR2"_s,

@@ -2,6 +2,7 @@
 // Tab order, the option group, the access keys and Enter or Space on a button.
 
 #include "flendrax.h"
+#include "messageboxcatcher.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -249,6 +250,7 @@ void KeyboardTest::buttonKeys()
     QSignalSpy exitClicks(control<QPushButton>(u"cmdExit"_s), &QPushButton::clicked);
     QSignalSpy calculateClicks(control<QPushButton>(u"cmdCal"_s), &QPushButton::clicked);
     control(focus)->setFocus();
+    const MessageBoxCatcher messages; // Calculate on empty boxes names the first one
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 
     // A button pressed by its access key comes up a moment later.
@@ -282,6 +284,7 @@ void KeyboardTest::menuKeys()
     QSignalSpy chosen(m_window->findChild<QAction *>(item), &QAction::triggered);
     QSignalSpy exitClicks(control<QPushButton>(u"cmdExit"_s), &QPushButton::clicked);
 
+    const MessageBoxCatcher messages; // About
     QTest::keyClick(m_window, menuKey, Qt::AltModifier);
     QTRY_VERIFY(popup->isVisible());
     QTest::keyClick(popup, itemKey);
