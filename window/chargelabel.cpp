@@ -79,8 +79,10 @@ void ChargeLabel::fitText()
     if (!placement.fits && font.pointSizeF() > smallestPoints) {
         // Glyphs scale with the size, so the first try is close; hinting may
         // still make it a step or two too wide.
-        qreal points = std::max(smallestPoints, font.pointSizeF() * area.width() / placement.inkWidth);
-        points = std::floor(points / pointStep) * pointStep;
+        const qreal designed = font.pointSizeF();
+        const qreal estimate = designed * area.width() / placement.inkWidth;
+        qreal points = std::floor(std::min(designed - pointStep, estimate) / pointStep) * pointStep;
+        points = std::max(points, smallestPoints);
         for (; !placement.fits && points >= smallestPoints; points -= pointStep) {
             font.setPointSizeF(points);
             placement = place(charge, font, area, this);

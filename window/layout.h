@@ -109,7 +109,7 @@ inline constexpr Font windowFont{Face::MsSansSerif, 7.5};
 
 // By tab index: the row's position is its place in the keyboard order.
 inline constexpr std::array controls{
-    //      name        kind                        text at start                           left   top  width height  font  slot
+    //      name        kind                        text at start                           left   top  width height  font                                  slot
     Control{"lblTitle", Kind::CentredLabel,         "Mirvaltic",                            {840,  120, 7815, 615}, {Face::Algerian, 27.75}},
     Control{"cmdExit",  Kind::CommandButton,        "&Exit",                                {8160, 6840, 1335, 735}, {Face::MsSansSerif, 12, Weight::Bold}, role(Role::Exit)},
     Control{"lbl1",     Kind::Label,                "Vinyl in Yds.",                        {2040, 960, 1455, 255}, {Face::MsSansSerif, 9.75, Weight::Bold}},
@@ -120,24 +120,24 @@ inline constexpr std::array controls{
     Control{"lbl6",     Kind::Label,                "Color 4",                              {960, 3000, 975, 375},  {Face::MsSansSerif, 12, Weight::Bold}},
     Control{"lbl7",     Kind::Label,                "Color 5",                              {960, 3480, 975, 375},  {Face::MsSansSerif, 12, Weight::Bold}},
     Control{"lbl8",     Kind::Label,                "Color 6",                              {960, 3960, 975, 375},  {Face::MsSansSerif, 12, Weight::Bold}},
-    Control{"opt1",     Kind::SelectedOptionButton, "Pay for vinyl.",                       {1080, 4680, 1215, 375}, standard, option(1)},
-    Control{"opt2",     Kind::OptionButton,         "Make 200% profit.",                    {2400, 4680, 1575, 375}, standard, option(2)},
-    Control{"opt3",     Kind::OptionButton,         "Make 300% profit.",                    {4080, 4680, 1575, 375}, standard, option(3)},
-    Control{"frmHMM",   Kind::Frame,                "How much money do you want to make?",  {960, 4440, 7815, 735}, standard, role(Role::ProfitFrame)},
+    Control{"opt1",     Kind::SelectedOptionButton, "Pay for vinyl.",                       {1080, 4680, 1215, 375}, standard,                              option(1)},
+    Control{"opt2",     Kind::OptionButton,         "Make 200% profit.",                    {2400, 4680, 1575, 375}, standard,                              option(2)},
+    Control{"opt3",     Kind::OptionButton,         "Make 300% profit.",                    {4080, 4680, 1575, 375}, standard,                              option(3)},
+    Control{"frmHMM",   Kind::Frame,                "How much money do you want to make?",  {960, 4440, 7815, 735}, standard,                               role(Role::ProfitFrame)},
     Control{"Label1",   Kind::Label,                "How much vinyl did you use in inches?", {5760, 960, 2055, 495}, {Face::MsSansSerif, 9.75, Weight::Bold}},
-    Control{"cmdCal",   Kind::CommandButton,        "Calculate how much to charge",         {960, 5640, 7815, 615}, {Face::MsSansSerif, 24, Weight::Bold}, role(Role::Calculate)},
-    Control{"opt4",     Kind::OptionButton,         "Make a $h** load of money!!!",         {6120, 4680, 2535, 375}, standard, option(4)},
-    Control{"lblFinal", Kind::CentredLabel,         "",                                     {4080, 6720, 3735, 975}, {Face::Perpetua, 48}, role(Role::Charge)},
+    Control{"cmdCal",   Kind::CommandButton,        "Calculate how much to charge",         {960, 5640, 7815, 615}, {Face::MsSansSerif, 24, Weight::Bold},  role(Role::Calculate)},
+    Control{"opt4",     Kind::OptionButton,         "Make a $h** load of money!!!",         {6120, 4680, 2535, 375}, standard,                              option(4)},
+    Control{"lblFinal", Kind::CentredLabel,         "",                                     {4080, 6720, 3735, 975}, {Face::Perpetua, 48},                  role(Role::Charge)},
     Control{"lblname",  Kind::CentredLabel,         "You will charge",                      {360, 6960, 3615, 615}, {Face::MsSansSerif, 24, Weight::Bold}},
-    Control{"txtVIY1",  Kind::TextBox,              "",                                     {2040, 1560, 1455, 375}, {Face::MsSansSerif, 12}, cell(1, Box::Yards)},
-    Control{"txtVIY2",  Kind::TextBox,              "",                                     {2040, 2040, 1455, 375}, {Face::MsSansSerif, 12}, cell(2, Box::Yards)},
-    Control{"txtVIY3",  Kind::TextBox,              "",                                     {2040, 2520, 1455, 375}, {Face::MsSansSerif, 12}, cell(3, Box::Yards)},
-    Control{"txtPPR1",  Kind::TextBox,              "",                                     {3960, 1560, 1455, 375}, {Face::MsSansSerif, 12}, cell(1, Box::RollPrice)},
-    Control{"txtPPR2",  Kind::TextBox,              "",                                     {3960, 2040, 1455, 375}, {Face::MsSansSerif, 12}, cell(2, Box::RollPrice)},
-    Control{"txtPPR3",  Kind::TextBox,              "",                                     {3960, 2520, 1455, 375}, {Face::MsSansSerif, 12}, cell(3, Box::RollPrice)},
-    Control{"txtIU1",   Kind::TextBox,              "",                                     {5760, 1560, 1455, 375}, {Face::MsSansSerif, 12}, cell(1, Box::InchesUsed)},
-    Control{"txtIU2",   Kind::TextBox,              "",                                     {5760, 2040, 1455, 375}, {Face::MsSansSerif, 12}, cell(2, Box::InchesUsed)},
-    Control{"txtIU3",   Kind::TextBox,              "",                                     {5760, 2520, 1455, 375}, {Face::MsSansSerif, 12}, cell(3, Box::InchesUsed)},
+    Control{"txtVIY1",  Kind::TextBox,              "",                                     {2040, 1560, 1455, 375}, {Face::MsSansSerif, 12},               cell(1, Box::Yards)},
+    Control{"txtVIY2",  Kind::TextBox,              "",                                     {2040, 2040, 1455, 375}, {Face::MsSansSerif, 12},               cell(2, Box::Yards)},
+    Control{"txtVIY3",  Kind::TextBox,              "",                                     {2040, 2520, 1455, 375}, {Face::MsSansSerif, 12},               cell(3, Box::Yards)},
+    Control{"txtPPR1",  Kind::TextBox,              "",                                     {3960, 1560, 1455, 375}, {Face::MsSansSerif, 12},               cell(1, Box::RollPrice)},
+    Control{"txtPPR2",  Kind::TextBox,              "",                                     {3960, 2040, 1455, 375}, {Face::MsSansSerif, 12},               cell(2, Box::RollPrice)},
+    Control{"txtPPR3",  Kind::TextBox,              "",                                     {3960, 2520, 1455, 375}, {Face::MsSansSerif, 12},               cell(3, Box::RollPrice)},
+    Control{"txtIU1",   Kind::TextBox,              "",                                     {5760, 1560, 1455, 375}, {Face::MsSansSerif, 12},               cell(1, Box::InchesUsed)},
+    Control{"txtIU2",   Kind::TextBox,              "",                                     {5760, 2040, 1455, 375}, {Face::MsSansSerif, 12},               cell(2, Box::InchesUsed)},
+    Control{"txtIU3",   Kind::TextBox,              "",                                     {5760, 2520, 1455, 375}, {Face::MsSansSerif, 12},               cell(3, Box::InchesUsed)},
 };
 
 struct ToolTip {
