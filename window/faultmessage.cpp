@@ -13,29 +13,27 @@ constexpr qsizetype quotedLength = 24;
 
 QString tr(const char *text) { return QCoreApplication::translate("FaultMessage", text); }
 
-QString boxName(Box box)
-{
-    switch (box) {
-    case Box::Yards:
-        return tr("vinyl in yards");
-    case Box::RollPrice:
-        return tr("price per roll");
-    case Box::InchesUsed:
-        return tr("inches used");
-    }
-    return {};
-}
-
+// The user's text between quotation marks, isolated, so that a right-to-left
+// mark or an override typed in the box cannot reorder the rest of the sentence.
 QString quoted(const QString &text)
 {
-    const QString shown = text.size() > quotedLength ? text.left(quotedLength - 1) + QChar(0x2026) : text;
-    return QLatin1Char('"') + shown + QLatin1Char('"');
+    QString shown = text;
+    if (text.size() > quotedLength) {
+        // Cut before a character, not inside the pair of halves that makes one.
+        const qsizetype kept = text.at(quotedLength - 2).isHighSurrogate() ? quotedLength - 2 : quotedLength - 1;
+        shown = text.left(kept) + QChar(0x2026);
+    }
+    return QLatin1Char('"') + QChar(0x2068) + shown + QChar(0x2069) + QLatin1Char('"');
 }
 
 QString boxProblem(const pricing::Fault &fault, const QString &text)
 {
-    if (text.trimmed().isEmpty())
+    // An empty second yards box ends the rows, so only a box of blanks is
+    // refused there; tabs, line breaks and Unicode spaces are blanks too.
+    if (text.isEmpty())
         return tr("the box is empty.");
+    if (text.trimmed().isEmpty())
+        return tr("the box holds only blanks.");
     if (fault.kind == FaultKind::OverflowFault)
         return tr("%1 is too large to work with.").arg(quoted(text));
     return tr("%1 is not a number.").arg(quoted(text));
@@ -65,10 +63,23 @@ QString stepProblem(const pricing::Fault &fault, const QString &yardsText)
 
 } // namespace
 
+QString boxName(Box box)
+{
+    switch (box) {
+    case Box::Yards:
+        return tr("vinyl in yards");
+    case Box::RollPrice:
+        return tr("price per roll");
+    case Box::InchesUsed:
+        return tr("inches used");
+    }
+    return {};
+}
+
 QString faultMessage(const pricing::Fault &fault, const QString &boxText)
 {
     if (fault.step == Step::Total)
-        return tr("The colours together cost too much to work with.");
+        return tr("The colors together cost too much to work with.");
     if (fault.step == Step::Profit)
         return tr("The charge is too large to work with.");
 

@@ -17,5 +17,9 @@ struct FaultBox {
 // boxText is the text of the box that faultBox() names, if it names one.
 [[nodiscard]] QString faultMessage(const pricing::Fault &fault, const QString &boxText);
 
+// What one of a row's three boxes holds, as messages and screen readers name
+// it: "vinyl in yards", "price per roll" or "inches used".
+[[nodiscard]] QString boxName(pricing::Box box);
+
 // The box the user should correct, or none when the figures as a whole are at fault.
 [[nodiscard]] std::optional<FaultBox> faultBox(const pricing::Fault &fault);

@@ -1,6 +1,8 @@
 #include "flendrax.h"
 
+#include "accessibility.h"
 #include "backgroundwidget.h"
+#include "chargelabel.h"
 #include "decimalkeyfilter.h"
 #include "faultmessage.h"
 #include "fonts.h"
@@ -11,8 +13,6 @@
 #include "version.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +21,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Room between the arrow's head and the charge.
+constexpr int arrowGap = 2;
 
 QString toQString(std::string_view text)
 {
@@ -53,10 +57,26 @@ bool takesFocus(layout::Kind kind)
     return !isLabel(kind) && !isFrame(kind);
 }
 
+// How far the drawn lines reach into a label from its left edge, in pixels: the
+// arrow points into the charge label, and the charge keeps clear of its head.
+int lineReach(const QRect &label)
+{
+    int reach = 0;
+    for (const layout::Line &line : layout::lines) {
+        const QLine pixels = layout::toPixels(line);
+        const QRect bounds = QRect(pixels.p1(), pixels.p2()).normalized();
+        if (bounds.intersects(label))
+            reach = std::max(reach, std::min(bounds.right(), label.right()) - label.left() + 1);
+    }
+    return reach;
+}
+
 } // namespace
 
-Flendrax::Flendrax(QWidget *parent) : QMainWindow(parent), m_options(new OptionGroup(this))
+Flendrax::Flendrax(QWidget *parent)
+    : QMainWindow(parent), m_options(new OptionGroup(this)), m_keypad(new DecimalKeyFilter(this))
 {
+    installAccessibility();
     setObjectName(u"Flendrax"_s);
     setWindowTitle(toQString(layout::caption));
     setWindowIcon(QIcon(u":/flendrax.ico"_s));
@@ -69,9 +89,8 @@ Flendrax::Flendrax(QWidget *parent) : QMainWindow(parent), m_options(new OptionG
     setTabOrderFromLayout();
     describeControls();
     connectCommands();
-    addCopyCharge();
 
-    control("cmdExit")->setFocus();
+    m_controls.exit->setFocus();
     // Sized here rather than on show, where Qt would cap the window at two
     // thirds of a small screen.
     resize(sizeHint());
@@ -82,35 +101,46 @@ void Flendrax::buildMenus()
     for (const layout::Menu &row : layout::menus) {
         QMenu *menu = menuBar()->addMenu(toQString(row.caption));
         menu->setObjectName(toQString(row.name));
-        menu->addAction(toQString(row.itemCaption))->setObjectName(toQString(row.itemName));
+        QAction *item = menu->addAction(toQString(row.itemCaption));
+        item->setObjectName(toQString(row.itemName));
+        (row.command == layout::Command::Close ? m_exitItem : m_aboutItem) = item;
     }
 }
 
 // Back to front: the labels, the lines over them, the frame, then the controls
-// that take the focus, so that the options lie in front of the frame.
+// that take the focus; the options lie inside the frame.
 void Flendrax::buildControls(QWidget *surface)
 {
-    for (const layout::Control &row : layout::controls)
-        if (isLabel(row.kind))
-            createControl(row, surface);
+    const auto build = [&](auto wanted) {
+        for (std::size_t index = 0; index < layout::controls.size(); ++index)
+            if (wanted(layout::controls[index].kind))
+                m_widgets[index] = createControl(layout::controls[index], surface);
+    };
+    build(isLabel);
     for (const layout::Line &line : layout::lines)
         new LineWidget(toQString(line.name), layout::toPixels(line), surface);
-    for (const layout::Control &row : layout::controls)
-        if (isFrame(row.kind))
-            createControl(row, surface);
-    for (const layout::Control &row : layout::controls)
-        if (takesFocus(row.kind))
-            createControl(row, surface);
+    build(isFrame);
+    build(takesFocus);
 }
 
-void Flendrax::createControl(const layout::Control &row, QWidget *surface)
+QWidget *Flendrax::createControl(const layout::Control &row, QWidget *surface)
 {
     const QString text = toQString(row.text);
+    QRect geometry = layout::toPixels(row.box);
     QWidget *widget = nullptr;
     switch (row.kind) {
     case layout::Kind::Label:
     case layout::Kind::CentredLabel: {
-        auto *label = new QLabel(text, surface);
+        QLabel *label = nullptr;
+        if (row.slot.role == layout::Role::Charge) {
+            m_controls.charge = new ChargeLabel(surface);
+            // As much room on the right keeps the charge centred.
+            const int clear = lineReach(geometry) + arrowGap;
+            m_controls.charge->setContentsMargins(clear, 0, clear, 0);
+            label = m_controls.charge;
+        } else {
+            label = new QLabel(text, surface);
+        }
         const Qt::Alignment across =
             row.kind == layout::Kind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft;
         label->setAlignment(across | Qt::AlignTop);
@@ -123,34 +153,45 @@ void Flendrax::createControl(const layout::Control &row, QWidget *surface)
         auto *button = new QPushButton(text, surface);
         // Outside a dialog only an auto-default button answers Enter.
         button->setAutoDefault(true);
+        (row.slot.role == layout::Role::Exit ? m_controls.exit : m_controls.calculate) = button;
         widget = button;
         break;
     }
     case layout::Kind::OptionButton:
     case layout::Kind::SelectedOptionButton: {
-        auto *option = new QRadioButton(text, surface);
+        // In the frame, so that a screen reader names its question with them,
+        // at the places the table gives on the window.
+        QGroupBox *frame = m_controls.profitFrame;
+        auto *option = new QRadioButton(text, frame);
         option->setChecked(row.kind == layout::Kind::SelectedOptionButton);
         m_options->addOption(option);
+        m_controls.options.at(static_cast<std::size_t>(row.slot.number - 1)) = option;
+        geometry.translate(-frame->pos());
         widget = option;
         break;
     }
     case layout::Kind::Frame: {
         auto *frame = new QGroupBox(text, surface);
         frame->setAutoFillBackground(true);
+        m_controls.profitFrame = frame;
         widget = frame;
         break;
     }
     case layout::Kind::TextBox: {
         auto *box = new QLineEdit(text, surface);
         box->setMaxLength(std::numeric_limits<int>::max());
+        box->installEventFilter(m_keypad);
+        m_controls.figures.at(static_cast<std::size_t>(row.slot.number - 1))
+            .at(static_cast<std::size_t>(row.slot.column)) = box;
         widget = box;
         break;
     }
     }
     widget->setObjectName(toQString(row.name));
-    widget->setGeometry(layout::toPixels(row.box));
+    widget->setGeometry(geometry);
     if (row.font.face != layout::Face::Standard)
         widget->setFont(fontFor(row.font));
+    return widget;
 }
 
 // Controls that cannot take the focus are left out; of the options only the
@@ -158,49 +199,31 @@ void Flendrax::createControl(const layout::Control &row, QWidget *surface)
 void Flendrax::setTabOrderFromLayout()
 {
     QWidget *previous = nullptr;
-    for (const layout::Control &row : layout::controls) {
-        if (!takesFocus(row.kind))
+    for (std::size_t index = 0; index < layout::controls.size(); ++index) {
+        if (!takesFocus(layout::controls[index].kind))
             continue;
-        QWidget *next = control(row.name);
         if (previous)
-            setTabOrder(previous, next);
-        previous = next;
+            setTabOrder(previous, m_widgets[index]);
+        previous = m_widgets[index];
     }
 }
 
 void Flendrax::describeControls()
 {
     for (const layout::ToolTip &tip : layout::toolTips)
-        control(tip.control)->setToolTip(toQString(tip.text));
-    for (const layout::AccessibleName &name : layout::accessibleNames)
-        control(name.control)->setAccessibleName(toQString(name.name));
-    // The label's name stays its text, so that a screen reader reads the charge.
-    control("lblFinal")->setAccessibleDescription(u"Charge"_s);
+        m_widgets.at(layout::indexOf(tip.control))->setToolTip(toQString(tip.text));
+    // A box's name says its row and column, as the labels beside and above it do.
+    for (int row = 1; row <= 3; ++row)
+        for (const pricing::Box column : {pricing::Box::Yards, pricing::Box::RollPrice, pricing::Box::InchesUsed})
+            figure(row, column)->setAccessibleName(tr("Color %1 %2").arg(row).arg(boxName(column)));
 }
 
 void Flendrax::connectCommands()
 {
-    connect(control<QPushButton>("cmdCal"), &QPushButton::clicked, this, &Flendrax::calculate);
-    connect(control<QPushButton>("cmdExit"), &QPushButton::clicked, this, &QWidget::close);
-    connect(findChild<QAction *>(u"mnuExit"_s), &QAction::triggered, this, &QWidget::close);
-    connect(findChild<QAction *>(u"mnuAbout"_s), &QAction::triggered, this, &Flendrax::about);
-
-    auto *keypad = new DecimalKeyFilter(this);
-    for (int row = 1; row <= 3; ++row)
-        for (const pricing::Box which : {pricing::Box::Yards, pricing::Box::RollPrice, pricing::Box::InchesUsed})
-            box(row, which)->installEventFilter(keypad);
-}
-
-// A right-click on the charge offers to copy it; the label still takes no focus.
-void Flendrax::addCopyCharge()
-{
-    auto *charge = control<QLabel>("lblFinal");
-    auto *copy = new QAction(tr("&Copy"), charge);
-    copy->setObjectName(u"actCopyCharge"_s);
-    connect(copy, &QAction::triggered, charge,
-            [charge] { QGuiApplication::clipboard()->setText(charge->text()); });
-    charge->addAction(copy);
-    charge->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_controls.calculate, &QPushButton::clicked, this, &Flendrax::calculate);
+    connect(m_controls.exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
+    connect(m_aboutItem, &QAction::triggered, this, &Flendrax::about);
 }
 
 void Flendrax::calculate()
@@ -210,20 +233,17 @@ void Flendrax::calculate()
     std::array<std::array<QByteArray, 3>, 3> texts;
     pricing::ChargeInputs inputs;
     for (std::size_t row = 0; row < texts.size(); ++row) {
-        const int number = static_cast<int>(row) + 1;
-        texts[row] = {box(number, pricing::Box::Yards)->text().toUtf8(),
-                      box(number, pricing::Box::RollPrice)->text().toUtf8(),
-                      box(number, pricing::Box::InchesUsed)->text().toUtf8()};
+        for (std::size_t column = 0; column < texts[row].size(); ++column)
+            texts[row][column] = m_controls.figures[row][column]->text().toUtf8();
         inputs.rows[row] = {toView(texts[row][0]), toView(texts[row][1]), toView(texts[row][2])};
     }
-    const QList<QAbstractButton *> options = m_options->buttons();
     for (std::size_t i = 0; i < inputs.profit.selected.size(); ++i)
-        inputs.profit.selected[i] = options.at(static_cast<qsizetype>(i))->isChecked();
+        inputs.profit.selected[i] = m_controls.options[i]->isChecked();
 
     const pricing::NumberFormat format = numberFormat(QLocale());
     const pricing::ChargeOutcome outcome = pricing::computeCharge(inputs, format);
     if (const auto *charge = std::get_if<pricing::Amount>(&outcome))
-        control<QLabel>("lblFinal")->setText(QString::fromStdString(pricing::formatCharge(*charge, format)));
+        m_controls.charge->showCharge(QString::fromStdString(pricing::formatCharge(*charge, format)));
     else if (const auto *fault = std::get_if<pricing::Fault>(&outcome))
         showFault(*fault);
 }
@@ -233,7 +253,7 @@ void Flendrax::calculate()
 void Flendrax::showFault(const pricing::Fault &fault)
 {
     const std::optional<FaultBox> at = faultBox(fault);
-    QLineEdit *edit = at ? box(at->row, at->box) : nullptr;
+    QLineEdit *edit = at ? figure(at->row, at->box) : nullptr;
     QMessageBox message(QMessageBox::Warning, tr("Flendrax Calculator"),
                         faultMessage(fault, edit ? edit->text() : QString()), QMessageBox::Ok, this);
     message.setTextFormat(Qt::PlainText); // the user's text is shown as typed
@@ -252,18 +272,8 @@ void Flendrax::about()
     message.exec();
 }
 
-QLineEdit *Flendrax::box(int row, pricing::Box which) const
+// By row, 1 to 3, and column.
+QLineEdit *Flendrax::figure(int row, pricing::Box column) const
 {
-    const std::string_view column = which == pricing::Box::Yards       ? "txtVIY"
-                                    : which == pricing::Box::RollPrice ? "txtPPR"
-                                                                       : "txtIU";
-    return findChild<QLineEdit *>(toQString(column) + QString::number(row));
-}
-
-template <typename T>
-T *Flendrax::control(std::string_view name) const
-{
-    auto *found = findChild<T *>(toQString(name));
-    Q_ASSERT(found);
-    return found;
+    return m_controls.figures.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column));
 }

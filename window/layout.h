@@ -5,12 +5,15 @@
 // top-left corner of the client area, as the window was designed; Qt gets them
 // in logical pixels of 15 twips each and scales them for the screen itself.
 
+#include "pricing.h"
+
 #include <QLine>
 #include <QRect>
 #include <QSize>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace layout {
@@ -35,17 +38,21 @@ inline constexpr int clientWidth = 9615;
 inline constexpr int clientHeight = 8055;
 inline constexpr QSize clientSize{clientWidth / twipsPerPixel, clientHeight / twipsPerPixel};
 
+// What a menu entry does.
+enum class Command { Close, About };
+
 struct Menu {
     std::string_view name;
     std::string_view caption;
     std::string_view itemName;
     std::string_view itemCaption;
+    Command command;
 };
 
 // Neither menu entry has a shortcut key.
 inline constexpr std::array menus{
-    Menu{"mnuFile", "&File", "mnuExit", "&Exit"},
-    Menu{"mnuHelp", "&Help", "mnuAbout", "&About"},
+    Menu{"mnuFile", "&File", "mnuExit", "&Exit", Command::Close},
+    Menu{"mnuHelp", "&Help", "mnuAbout", "&About", Command::About},
 };
 
 enum class Kind {
@@ -68,12 +75,31 @@ struct Font {
     Weight weight = Weight::Regular;
 };
 
+using pricing::Box;
+
+// What the program does with a control beyond showing it. A figure is one of
+// the nine boxes the charge is worked out from.
+enum class Role : std::uint8_t { None, Exit, Calculate, Charge, ProfitFrame, Option, Figure };
+
+// A control's role and, for the figures and options, which one it is. The
+// options lie inside the profit frame.
+struct Slot {
+    Role role = Role::None;
+    int number = 0;           // a figure's row (1 to 3) or an option's number (1 to 4)
+    Box column = Box::Yards;  // a figure's column
+};
+
+[[nodiscard]] constexpr Slot role(Role role) { return {role}; }
+[[nodiscard]] constexpr Slot option(int number) { return {Role::Option, number}; }
+[[nodiscard]] constexpr Slot cell(int row, Box column) { return {Role::Figure, row, column}; }
+
 struct Control {
     std::string_view name;
     Kind kind;
     std::string_view text;
     Twips box;
     Font font;
+    Slot slot{};
 };
 
 inline constexpr Font standard{};
@@ -83,9 +109,9 @@ inline constexpr Font windowFont{Face::MsSansSerif, 7.5};
 
 // By tab index: the row's position is its place in the keyboard order.
 inline constexpr std::array controls{
-    //      name        kind                        text at start                           left   top  width height  font
+    //      name        kind                        text at start                           left   top  width height  font                                  slot
     Control{"lblTitle", Kind::CentredLabel,         "Mirvaltic",                            {840,  120, 7815, 615}, {Face::Algerian, 27.75}},
-    Control{"cmdExit",  Kind::CommandButton,        "&Exit",                                {8160, 6840, 1335, 735}, {Face::MsSansSerif, 12, Weight::Bold}},
+    Control{"cmdExit",  Kind::CommandButton,        "&Exit",                                {8160, 6840, 1335, 735}, {Face::MsSansSerif, 12, Weight::Bold}, role(Role::Exit)},
     Control{"lbl1",     Kind::Label,                "Vinyl in Yds.",                        {2040, 960, 1455, 255}, {Face::MsSansSerif, 9.75, Weight::Bold}},
     Control{"lbl2",     Kind::Label,                "How much per roll in $",               {3960, 960, 1215, 495}, {Face::MsSansSerif, 9.75, Weight::Bold}},
     Control{"lbl3",     Kind::Label,                "Color 1",                              {960, 1560, 975, 375},  {Face::MsSansSerif, 12, Weight::Bold}},
@@ -94,24 +120,24 @@ inline constexpr std::array controls{
     Control{"lbl6",     Kind::Label,                "Color 4",                              {960, 3000, 975, 375},  {Face::MsSansSerif, 12, Weight::Bold}},
     Control{"lbl7",     Kind::Label,                "Color 5",                              {960, 3480, 975, 375},  {Face::MsSansSerif, 12, Weight::Bold}},
     Control{"lbl8",     Kind::Label,                "Color 6",                              {960, 3960, 975, 375},  {Face::MsSansSerif, 12, Weight::Bold}},
-    Control{"opt1",     Kind::SelectedOptionButton, "Pay for vinyl.",                       {1080, 4680, 1215, 375}, standard},
-    Control{"opt2",     Kind::OptionButton,         "Make 200% profit.",                    {2400, 4680, 1575, 375}, standard},
-    Control{"opt3",     Kind::OptionButton,         "Make 300% profit.",                    {4080, 4680, 1575, 375}, standard},
-    Control{"frmHMM",   Kind::Frame,                "How much money do you want to make?",  {960, 4440, 7815, 735}, standard},
+    Control{"opt1",     Kind::SelectedOptionButton, "Pay for vinyl.",                       {1080, 4680, 1215, 375}, standard,                              option(1)},
+    Control{"opt2",     Kind::OptionButton,         "Make 200% profit.",                    {2400, 4680, 1575, 375}, standard,                              option(2)},
+    Control{"opt3",     Kind::OptionButton,         "Make 300% profit.",                    {4080, 4680, 1575, 375}, standard,                              option(3)},
+    Control{"frmHMM",   Kind::Frame,                "How much money do you want to make?",  {960, 4440, 7815, 735}, standard,                               role(Role::ProfitFrame)},
     Control{"Label1",   Kind::Label,                "How much vinyl did you use in inches?", {5760, 960, 2055, 495}, {Face::MsSansSerif, 9.75, Weight::Bold}},
-    Control{"cmdCal",   Kind::CommandButton,        "Calculate how much to charge",         {960, 5640, 7815, 615}, {Face::MsSansSerif, 24, Weight::Bold}},
-    Control{"opt4",     Kind::OptionButton,         "Make a $h** load of money!!!",         {6120, 4680, 2535, 375}, standard},
-    Control{"lblFinal", Kind::CentredLabel,         "",                                     {4080, 6720, 3735, 975}, {Face::Perpetua, 48}},
+    Control{"cmdCal",   Kind::CommandButton,        "Calculate how much to charge",         {960, 5640, 7815, 615}, {Face::MsSansSerif, 24, Weight::Bold},  role(Role::Calculate)},
+    Control{"opt4",     Kind::OptionButton,         "Make a $h** load of money!!!",         {6120, 4680, 2535, 375}, standard,                              option(4)},
+    Control{"lblFinal", Kind::CentredLabel,         "",                                     {4080, 6720, 3735, 975}, {Face::Perpetua, 48},                  role(Role::Charge)},
     Control{"lblname",  Kind::CentredLabel,         "You will charge",                      {360, 6960, 3615, 615}, {Face::MsSansSerif, 24, Weight::Bold}},
-    Control{"txtVIY1",  Kind::TextBox,              "",                                     {2040, 1560, 1455, 375}, {Face::MsSansSerif, 12}},
-    Control{"txtVIY2",  Kind::TextBox,              "",                                     {2040, 2040, 1455, 375}, {Face::MsSansSerif, 12}},
-    Control{"txtVIY3",  Kind::TextBox,              "",                                     {2040, 2520, 1455, 375}, {Face::MsSansSerif, 12}},
-    Control{"txtPPR1",  Kind::TextBox,              "",                                     {3960, 1560, 1455, 375}, {Face::MsSansSerif, 12}},
-    Control{"txtPPR2",  Kind::TextBox,              "",                                     {3960, 2040, 1455, 375}, {Face::MsSansSerif, 12}},
-    Control{"txtPPR3",  Kind::TextBox,              "",                                     {3960, 2520, 1455, 375}, {Face::MsSansSerif, 12}},
-    Control{"txtIU1",   Kind::TextBox,              "",                                     {5760, 1560, 1455, 375}, {Face::MsSansSerif, 12}},
-    Control{"txtIU2",   Kind::TextBox,              "",                                     {5760, 2040, 1455, 375}, {Face::MsSansSerif, 12}},
-    Control{"txtIU3",   Kind::TextBox,              "",                                     {5760, 2520, 1455, 375}, {Face::MsSansSerif, 12}},
+    Control{"txtVIY1",  Kind::TextBox,              "",                                     {2040, 1560, 1455, 375}, {Face::MsSansSerif, 12},               cell(1, Box::Yards)},
+    Control{"txtVIY2",  Kind::TextBox,              "",                                     {2040, 2040, 1455, 375}, {Face::MsSansSerif, 12},               cell(2, Box::Yards)},
+    Control{"txtVIY3",  Kind::TextBox,              "",                                     {2040, 2520, 1455, 375}, {Face::MsSansSerif, 12},               cell(3, Box::Yards)},
+    Control{"txtPPR1",  Kind::TextBox,              "",                                     {3960, 1560, 1455, 375}, {Face::MsSansSerif, 12},               cell(1, Box::RollPrice)},
+    Control{"txtPPR2",  Kind::TextBox,              "",                                     {3960, 2040, 1455, 375}, {Face::MsSansSerif, 12},               cell(2, Box::RollPrice)},
+    Control{"txtPPR3",  Kind::TextBox,              "",                                     {3960, 2520, 1455, 375}, {Face::MsSansSerif, 12},               cell(3, Box::RollPrice)},
+    Control{"txtIU1",   Kind::TextBox,              "",                                     {5760, 1560, 1455, 375}, {Face::MsSansSerif, 12},               cell(1, Box::InchesUsed)},
+    Control{"txtIU2",   Kind::TextBox,              "",                                     {5760, 2040, 1455, 375}, {Face::MsSansSerif, 12},               cell(2, Box::InchesUsed)},
+    Control{"txtIU3",   Kind::TextBox,              "",                                     {5760, 2520, 1455, 375}, {Face::MsSansSerif, 12},               cell(3, Box::InchesUsed)},
 };
 
 struct ToolTip {
@@ -160,24 +186,6 @@ inline constexpr std::array lines{
     Line{"Line14", 4320, 7320, 4440, 7200},
 };
 
-// What a screen reader announces for controls whose text alone does not say it.
-struct AccessibleName {
-    std::string_view control;
-    std::string_view name;
-};
-
-inline constexpr std::array accessibleNames{
-    AccessibleName{"txtVIY1", "Color 1 vinyl in yards"},
-    AccessibleName{"txtVIY2", "Color 2 vinyl in yards"},
-    AccessibleName{"txtVIY3", "Color 3 vinyl in yards"},
-    AccessibleName{"txtPPR1", "Color 1 price per roll"},
-    AccessibleName{"txtPPR2", "Color 2 price per roll"},
-    AccessibleName{"txtPPR3", "Color 3 price per roll"},
-    AccessibleName{"txtIU1", "Color 1 inches used"},
-    AccessibleName{"txtIU2", "Color 2 inches used"},
-    AccessibleName{"txtIU3", "Color 3 inches used"},
-};
-
 // Every figure is a whole number of pixels, so nothing is rounded on the way.
 [[nodiscard]] constexpr bool wholePixels(int twips) { return twips % twipsPerPixel == 0; }
 
@@ -186,8 +194,59 @@ static_assert(std::ranges::all_of(controls, [](const Control &c) {
     return wholePixels(c.box.left) && wholePixels(c.box.top) && wholePixels(c.box.width)
         && wholePixels(c.box.height);
 }));
+
 static_assert(std::ranges::all_of(lines, [](const Line &l) {
     return wholePixels(l.x1) && wholePixels(l.y1) && wholePixels(l.x2) && wholePixels(l.y2);
 }));
+
+// The index of the control with that name, or the number of controls if none has it.
+[[nodiscard]] constexpr std::size_t indexOf(std::string_view name)
+{
+    return static_cast<std::size_t>(std::ranges::find(controls, name, &Control::name) - controls.begin());
+}
+
+static_assert(std::ranges::all_of(toolTips, [](const ToolTip &t) { return indexOf(t.control) < controls.size(); }));
+
+[[nodiscard]] constexpr int countOf(const Slot &slot)
+{
+    return static_cast<int>(std::ranges::count_if(controls, [&](const Control &c) {
+        return c.slot.role == slot.role && c.slot.number == slot.number && c.slot.column == slot.column;
+    }));
+}
+
+// Every role the program relies on is taken once, and so is every figure's
+// row and column and every option's number.
+static_assert(std::ranges::all_of(std::array{Role::Exit, Role::Calculate, Role::Charge, Role::ProfitFrame},
+                                  [](Role r) { return countOf(role(r)) == 1; }));
+static_assert(std::ranges::all_of(std::array{1, 2, 3, 4}, [](int n) { return countOf(option(n)) == 1; }));
+static_assert(std::ranges::all_of(std::array{1, 2, 3}, [](int row) {
+    return countOf(cell(row, Box::Yards)) == 1 && countOf(cell(row, Box::RollPrice)) == 1
+        && countOf(cell(row, Box::InchesUsed)) == 1;
+}));
+static_assert(std::ranges::count(controls, Role::Figure, [](const Control &c) { return c.slot.role; }) == 9);
+static_assert(std::ranges::count(controls, Role::Option, [](const Control &c) { return c.slot.role; }) == 4);
+
+// A role fits only controls of the kind that plays it.
+[[nodiscard]] constexpr bool kindFitsRole(const Control &c)
+{
+    switch (c.slot.role) {
+    case Role::Exit:
+    case Role::Calculate:
+        return c.kind == Kind::CommandButton;
+    case Role::Charge:
+        return c.kind == Kind::CentredLabel;
+    case Role::ProfitFrame:
+        return c.kind == Kind::Frame;
+    case Role::Option:
+        return c.kind == Kind::OptionButton || c.kind == Kind::SelectedOptionButton;
+    case Role::Figure:
+        return c.kind == Kind::TextBox;
+    case Role::None:
+        return c.kind != Kind::OptionButton && c.kind != Kind::SelectedOptionButton && c.kind != Kind::TextBox;
+    }
+    return false;
+}
+
+static_assert(std::ranges::all_of(controls, kindFitsRole));
 
 } // namespace layout

@@ -8,6 +8,8 @@
 // mouse through to whatever lies beneath.
 class LineWidget : public QWidget
 {
+    Q_OBJECT
+
 public:
     LineWidget(const QString &name, QLine line, QWidget *parent);
 

@@ -1,5 +1,6 @@
-"""Prints the charge shown by the running program, read through the accessibility
-tree; waits until it equals the expected text given as the first argument."""
+"""Prints what the running program's charge label says through the accessibility
+tree, such as "You will charge $2.22"; waits until it equals the expected text
+given as the first argument."""
 import sys
 import time
 
@@ -7,10 +8,10 @@ import pyatspi
 
 
 def find_charge(node):
-    """The charge label, described as "Charge"."""
+    """The charge label: a notification described as "Charge"."""
     if node is None:
         return None
-    if node.getRoleName() == "label" and node.description == "Charge":
+    if node.getRoleName() == "notification" and node.description == "Charge":
         return node
     for child in node:
         found = find_charge(child)

@@ -1,8 +1,10 @@
 // What the window does when asked: Calculate, About, the three ways to close it,
 // the message on a wrong figure, the locale's separators, and copying the charge.
 
+#include "dialogguard.h"
 #include "flendrax.h"
 #include "messageboxcatcher.h"
+#include "windowcontrol.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,19 +54,13 @@ private slots:
     void copyCharge();
 
 private:
-    template <typename T = QWidget>
-    [[nodiscard]] T *control(const QString &name) const
-    {
-        T *found = m_window->findChild<T *>(name);
-        Q_ASSERT(found);
-        return found;
-    }
     void fill(const QStringList &texts) const;
     [[nodiscard]] QStringList boxTexts() const;
     [[nodiscard]] QString charge() const { return control<QLabel>(u"lblFinal"_s)->text(); }
     void pressCalculate() const { QTest::mouseClick(control(u"cmdCal"_s), Qt::LeftButton); }
 
     std::unique_ptr<Flendrax> m_window;
+    DialogGuard m_dialogs;
 };
 
 void CommandsTest::init()
@@ -79,6 +75,8 @@ void CommandsTest::cleanup()
 {
     m_window.reset();
     QLocale::setDefault(QLocale::c());
+    const QStringList unexpected = m_dialogs.takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
 }
 
 void CommandsTest::fill(const QStringList &texts) const
@@ -124,7 +122,7 @@ void CommandsTest::calculate()
     const MessageBoxCatcher messages;
     pressCalculate();
     QCOMPARE(this->charge(), charge);
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 }
 
 void CommandsTest::chargeStaysUntilCalculate()
@@ -149,15 +147,15 @@ void CommandsTest::faultKeepsEarlierCharge_data()
 
     QTest::newRow("not a number")
         << QStringList{u"50"_s, u"40"_s, u"100"_s, u"50"_s, u"40"_s, u"abc"_s}
-        << uR"(Color 2, inches used: "abc" is not a number.)"_s << u"txtIU2"_s;
+        << u"Color 2, inches used: \"\u2068abc\u2069\" is not a number."_s << u"txtIU2"_s;
     QTest::newRow("roll too long") << QStringList{u"911"_s, u"40"_s, u"100"_s}
                                    << u"Color 1: the roll is too long (at most 910 yards)."_s << u"txtVIY1"_s;
     QTest::newRow("no inches") << QStringList{u"0.01"_s, u"40"_s, u"100"_s}
                                << u"Color 1: the roll length comes to 0 inches."_s << u"txtVIY1"_s;
     QTest::newRow("blank second yards") << QStringList{u"50"_s, u"40"_s, u"100"_s, u" "_s}
-                                        << u"Color 2, vinyl in yards: the box is empty."_s << u"txtVIY2"_s;
+                                        << u"Color 2, vinyl in yards: the box holds only blanks."_s << u"txtVIY2"_s;
     QTest::newRow("markup shown as typed") << QStringList{u"<b>50</b>"_s, u"40"_s, u"100"_s}
-                                           << uR"(Color 1, vinyl in yards: "<b>50</b>" is not a number.)"_s
+                                           << u"Color 1, vinyl in yards: \"\u2068<b>50</b>\u2069\" is not a number."_s
                                            << u"txtVIY1"_s;
 }
 
@@ -176,10 +174,10 @@ void CommandsTest::faultKeepsEarlierCharge()
     const MessageBoxCatcher messages;
     pressCalculate();
 
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].icon, QMessageBox::Warning);
-    QCOMPARE(messages.shown[0].text, message);
-    QCOMPARE(messages.shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages.shown()[0].text, message);
+    QCOMPARE(messages.shown()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(charge(), u"$2.22"_s);
     QCOMPARE(boxTexts().mid(0, boxes.size()), boxes);
     QVERIFY(control<QRadioButton>(u"opt3"_s)->isChecked());
@@ -200,7 +198,7 @@ void CommandsTest::noOptionChangesNothing()
     const MessageBoxCatcher messages;
     pressCalculate();
     QCOMPARE(charge(), u"$2.22"_s);
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 }
 
 void CommandsTest::aboutChangesNothing()
@@ -213,10 +211,10 @@ void CommandsTest::aboutChangesNothing()
     {
         const MessageBoxCatcher messages;
         m_window->findChild<QAction *>(u"mnuAbout"_s)->trigger();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].icon, QMessageBox::Information);
-        QCOMPARE(messages.shown[0].text, u"Flendrax Calculator, version 0.1"_s);
-        QCOMPARE(messages.shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.shown()[0].icon, QMessageBox::Information);
+        QCOMPARE(messages.shown()[0].text, u"Flendrax Calculator, version 0.1"_s);
+        QCOMPARE(messages.shown()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QCOMPARE(boxTexts(), before);
     QVERIFY(control<QRadioButton>(u"opt2"_s)->isChecked());
@@ -253,7 +251,7 @@ void CommandsTest::closePaths()
     // The program's event loop ends, with status 0, as soon as the window closes.
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!m_window->isVisible());
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 }
 
 void CommandsTest::germanLocale()

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
 using pricing::Box;
 using pricing::Fault;
 using pricing::FaultKind;
@@ -30,20 +31,32 @@ void FaultMessageTest::namesTheBoxAndTheProblem_data()
     const auto inches = int(Box::InchesUsed);
     QTest::newRow("not a number")
         << Fault{FaultKind::ConversionFault, 2, Step::Cost, Box::InchesUsed} << "abc"
-        << R"(Color 2, inches used: "abc" is not a number.)" << 2 << inches;
+        << u"Color 2, inches used: \"\u2068abc\u2069\" is not a number."_s << 2 << inches;
+    // The isolates keep a right-to-left override inside the quotation marks.
+    QTest::newRow("override typed")
+        << Fault{FaultKind::ConversionFault, 1, Step::Cost, Box::InchesUsed} << u"\u202E12"_s
+        << u"Color 1, inches used: \"\u2068\u202E12\u2069\" is not a number."_s << 1 << inches;
     QTest::newRow("empty box")
         << Fault{FaultKind::ConversionFault, 1, Step::RollLength, Box::Yards} << ""
         << "Color 1, vinyl in yards: the box is empty." << 1 << yards;
     QTest::newRow("blank box")
-        << Fault{FaultKind::ConversionFault, 3, Step::RollLength, Box::Yards} << "  "
-        << "Color 3, vinyl in yards: the box is empty." << 3 << yards;
+        << Fault{FaultKind::ConversionFault, 2, Step::RollLength, Box::Yards} << "  "
+        << "Color 2, vinyl in yards: the box holds only blanks." << 2 << yards;
+    QTest::newRow("line break and Unicode spaces")
+        << Fault{FaultKind::ConversionFault, 1, Step::PricePerInch, Box::RollPrice} << u"\n\u00A0\u202F\u3000\t"_s
+        << "Color 1, price per roll: the box holds only blanks." << 1 << price;
     QTest::newRow("long paste shortened")
         << Fault{FaultKind::ConversionFault, 1, Step::PricePerInch, Box::RollPrice} << QString(500, QLatin1Char('x'))
-        << QStringLiteral("Color 1, price per roll: \"%1\u2026\" is not a number.").arg(QString(23, QLatin1Char('x')))
+        << QStringLiteral("Color 1, price per roll: \"\u2068%1\u2026\u2069\" is not a number.").arg(QString(23, QLatin1Char('x')))
+        << 1 << price;
+    QTest::newRow("long paste not cut inside a character")
+        << Fault{FaultKind::ConversionFault, 1, Step::PricePerInch, Box::RollPrice}
+        << QString(22, u'x') + u"\U0001F600"_s + QString(9, u'y')
+        << u"Color 1, price per roll: \"\u2068%1\u2026\u2069\" is not a number."_s.arg(QString(22, u'x'))
         << 1 << price;
     QTest::newRow("number beyond reach")
         << Fault{FaultKind::OverflowFault, 1, Step::PricePerInch, Box::RollPrice} << "1" + QString(400, QLatin1Char('0'))
-        << QStringLiteral("Color 1, price per roll: \"1%1\u2026\" is too large to work with.").arg(QString(22, QLatin1Char('0')))
+        << QStringLiteral("Color 1, price per roll: \"\u20681%1\u2026\u2069\" is too large to work with.").arg(QString(22, QLatin1Char('0')))
         << 1 << price;
     QTest::newRow("roll too long")
         << Fault{FaultKind::OverflowFault, 1, Step::RollLength, std::nullopt} << "911"
@@ -65,7 +78,7 @@ void FaultMessageTest::namesTheBoxAndTheProblem_data()
         << "Color 2: the cost is too large to work with." << 2 << inches;
     QTest::newRow("total too large")
         << Fault{FaultKind::OverflowFault, 0, Step::Total, std::nullopt} << ""
-        << "The colours together cost too much to work with." << 0 << 0;
+        << "The colors together cost too much to work with." << 0 << 0;
     QTest::newRow("charge too large")
         << Fault{FaultKind::OverflowFault, 0, Step::Profit, std::nullopt} << ""
         << "The charge is too large to work with." << 0 << 0;

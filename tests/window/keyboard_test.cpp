@@ -1,8 +1,10 @@
 // The window at start and under the keyboard alone: where the focus starts, the
 // Tab order, the option group, the access keys and Enter or Space on a button.
 
+#include "dialogguard.h"
 #include "flendrax.h"
 #include "messageboxcatcher.h"
+#include "windowcontrol.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,16 +56,12 @@ private slots:
     void menuKeys();
 
 private:
-    template <typename T = QWidget>
-    [[nodiscard]] T *control(const QString &name) const
-    {
-        return m_window->findChild<T *>(name);
-    }
     void select(const QString &option) const;
     [[nodiscard]] QString checkedOption() const;
     [[nodiscard]] QStringList tabStops() const;
 
     Flendrax *m_window = nullptr;
+    DialogGuard m_dialogs;
 };
 
 void KeyboardTest::init()
@@ -77,6 +75,8 @@ void KeyboardTest::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    const QStringList unexpected = m_dialogs.takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
 }
 
 void KeyboardTest::select(const QString &option) const
@@ -118,7 +118,7 @@ void KeyboardTest::startState()
 
 void KeyboardTest::accessibleNames_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
@@ -131,18 +131,18 @@ void KeyboardTest::accessibleNames_data()
     QTest::newRow("opt4") << u"opt4"_s << u"Make a $h** load of money!!!"_s
                           << u"You you get what you pun in and multiply that number by 4."_s;
     QTest::newRow("lblname") << u"lblname"_s << u"You will charge"_s << QString();
-    // The charge itself is the name, so that it is what a screen reader reads.
+    // Named only once a charge is shown (see the accessibility test).
     QTest::newRow("lblFinal") << u"lblFinal"_s << QString() << u"Charge"_s;
 }
 
 // What a screen reader announces for a control.
 void KeyboardTest::accessibleNames()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, widget);
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(this->control(control));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(widget));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->text(QAccessible::Description), description);
@@ -290,7 +290,8 @@ void KeyboardTest::menuKeys()
     QTest::keyClick(popup, itemKey);
     QTRY_COMPARE(chosen.count(), 1);
     QVERIFY(!popup->isVisible());
-    QTest::qWait(200);
+    // A button pressed by its access key goes down at once and comes up later.
+    QVERIFY(!control<QPushButton>(u"cmdExit"_s)->isDown());
     QCOMPARE(exitClicks.count(), 0);
 }
 

@@ -1,8 +1,10 @@
 // The window as it is built: every control, menu and line where the design puts
 // it, drawn in the right order, and nothing moving when the window is resized.
 
+#include "dialogguard.h"
 #include "flendrax.h"
 #include "linewidget.h"
+#include "windowcontrol.h"
 
 #include <QGroupBox>
 #include <QImageReader>
@@ -100,9 +102,9 @@ private slots:
 
 private:
     [[nodiscard]] QWidget *surface() const { return m_window->centralWidget(); }
-    [[nodiscard]] QWidget *control(const QString &name) const;
 
     Flendrax *m_window = nullptr;
+    DialogGuard m_dialogs;
 };
 
 void LayoutTest::init()
@@ -116,14 +118,8 @@ void LayoutTest::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-}
-
-QWidget *LayoutTest::control(const QString &name) const
-{
-    auto *widget = m_window->findChild<QWidget *>(name);
-    if (!widget)
-        qWarning("no control named %s", qPrintable(name));
-    return widget;
+    const QStringList unexpected = m_dialogs.takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
 }
 
 void LayoutTest::window()
@@ -192,11 +188,12 @@ void LayoutTest::controls()
     QFETCH(QString, toolTip);
 
     const QWidget *widget = control(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), surface());
+    // The options lie in the frame, so that a screen reader names its question with them.
+    const QWidget *parent = kind == u"option button"_s ? control(u"frmHMM"_s) : surface();
+    QCOMPARE(widget->parentWidget(), parent);
     QVERIFY2(isKind(widget, kind), widget->metaObject()->className());
     QCOMPARE(textOf(widget), text);
-    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(QRect(widget->mapTo(surface(), QPoint()), widget->size()), geometry);
     QVERIFY(widget->isVisible());
     QVERIFY(widget->isEnabled());
     QCOMPARE(widget->toolTip(), toolTip);
@@ -267,8 +264,7 @@ void LayoutTest::lines()
 {
     QFETCH(QLine, line);
 
-    const auto *widget = m_window->findChild<LineWidget *>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(widget);
+    const auto *widget = control<LineWidget>(QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(widget->parentWidget(), surface());
     QCOMPARE(widget->line(), line);
 
@@ -301,15 +297,20 @@ void LayoutTest::stacking()
     QFETCH(QStringList, behind);
     QFETCH(QStringList, inFront);
 
-    // Siblings are drawn in the order of the parent's children list.
+    // Siblings are drawn in the order of the parent's children list, and
+    // children in front of their parent.
     const QObjectList siblings = surface()->children();
-    auto depth = [&](const QString &name) { return siblings.indexOf(control(name)); };
+    auto depth = [&](const QString &name) {
+        QWidget *widget = control(name);
+        QList<qsizetype> path;
+        for (; widget->parentWidget() != surface(); widget = widget->parentWidget())
+            path.prepend(widget->parentWidget()->children().indexOf(widget));
+        path.prepend(siblings.indexOf(widget));
+        return path;
+    };
     for (const QString &back : behind) {
-        QVERIFY2(depth(back) >= 0, qPrintable(back));
-        for (const QString &front : inFront) {
-            QVERIFY2(depth(front) >= 0, qPrintable(front));
+        for (const QString &front : inFront)
             QVERIFY2(depth(back) < depth(front), qPrintable(back + u" behind "_s + front));
-        }
     }
 }
 
@@ -356,7 +357,7 @@ void LayoutTest::fallbackFonts()
     QFETCH(QString, control);
     QFETCH(QStringList, families);
 
-    const QFontInfo used(this->control(control)->font());
+    const QFontInfo used(::control(control)->font());
     QVERIFY2(families.contains(used.family()), qPrintable(used.family()));
 }
 

@@ -1,19 +1,22 @@
 #include "messageboxcatcher.h"
 
-#include <QApplication>
-#include <QPushButton>
+namespace {
 
-MessageBoxCatcher::MessageBoxCatcher()
+const MessageBoxCatcher *latest = nullptr;
+
+} // namespace
+
+MessageBoxCatcher::MessageBoxCatcher() : m_previous(latest)
 {
-    connect(&m_timer, &QTimer::timeout, this, &MessageBoxCatcher::answer);
-    m_timer.start(10);
+    latest = this;
 }
 
-void MessageBoxCatcher::answer()
+MessageBoxCatcher::~MessageBoxCatcher()
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    shown.append({box->icon(), box->text(), box->standardButtons()});
-    box->button(QMessageBox::Ok)->click();
+    latest = m_previous;
+}
+
+const MessageBoxCatcher *MessageBoxCatcher::current()
+{
+    return latest;
 }
