@@ -38,16 +38,10 @@ struct CodePoint {
 
 constexpr char32_t noCodePoint = 0xFFFF'FFFF;
 
-// Decodes the code point a text starts with. A byte that does not start
-// well-formed UTF-8 (overlong forms and surrogates included) is taken alone, as
-// no code point, so nothing malformed can pass for a digit or a separator.
-[[nodiscard]] CodePoint decode(std::string_view text)
+// Decodes a code point of two to four bytes; see decode().
+[[nodiscard]] CodePoint decodeMultiByte(std::string_view text)
 {
-    if (text.empty())
-        return {noCodePoint, 0};
     const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80U)
-        return {lead, 1};
     std::size_t size = 0;
     char32_t value = 0;
     unsigned char low = 0x80U; // the range of the second byte
@@ -79,6 +73,19 @@ constexpr char32_t noCodePoint = 0xFFFF'FFFF;
     return {value, size};
 }
 
+// Decodes the code point a text starts with. A byte that does not start
+// well-formed UTF-8 (overlong forms and surrogates included) is taken alone, as
+// no code point, so nothing malformed can pass for a digit or a separator.
+[[nodiscard]] inline CodePoint decode(std::string_view text)
+{
+    if (text.empty())
+        return {noCodePoint, 0};
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80U) // ASCII, by far the most common, stays inline
+        return {lead, 1};
+    return decodeMultiByte(text);
+}
+
 // Spaces, tabs, line breaks (a cell copied from a spreadsheet ends in one) and
 // the other Unicode space separators.
 [[nodiscard]] constexpr bool isBlank(char32_t c)
@@ -99,8 +106,13 @@ constexpr char32_t noCodePoint = 0xFFFF'FFFF;
 // The value of a digit of any digit set read, or -1.
 [[nodiscard]] constexpr int digitValue(char32_t c, char32_t zeroDigit)
 {
-    for (const char32_t zero : {U'0', U'\u0660', U'\u06F0', U'\u0966', zeroDigit}) {
-        if (c - zero < 10U) // unsigned: below zero wraps to a large number
+    // Unsigned: a code point below zero wraps to a large difference.
+    if (c - U'0' < 10U)
+        return static_cast<int>(c - U'0');
+    if (c < 0x80U)
+        return -1;
+    for (const char32_t zero : {U'\u0660', U'\u06F0', U'\u0966', zeroDigit}) {
+        if (c - zero < 10U)
             return static_cast<int>(c - zero);
     }
     return -1;
@@ -113,13 +125,34 @@ void skipWhile(std::string_view &text, Predicate predicate)
         text.remove_prefix(c.size);
 }
 
+// What the value needs of a number's digits, gathered as they are read, so that
+// short numbers need no second pass.
+struct DigitSummary {
+    std::int64_t count = 0;
+    std::int64_t firstNonZero = -1;
+    std::int64_t lastNonZero = -1;
+    std::uint64_t shortDigits = 0; // the leading significant digits, up to maxShortDigits
+
+    void add(int digit)
+    {
+        if (digit != 0) {
+            if (firstNonZero < 0)
+                firstNonZero = count;
+            lastNonZero = count;
+        }
+        if (firstNonZero >= 0 && count - firstNonZero < maxShortDigits)
+            shortDigits = shortDigits * 10 + static_cast<std::uint64_t>(digit);
+        ++count;
+    }
+};
+
 // A run of digits: how many, and whether the first is a zero.
 struct DigitRun {
     std::size_t count = 0;
     bool ledByZero = false;
 };
 
-[[nodiscard]] DigitRun takeDigits(std::string_view &text, char32_t zeroDigit)
+[[nodiscard]] DigitRun takeDigits(std::string_view &text, char32_t zeroDigit, DigitSummary &summary)
 {
     DigitRun run;
     for (CodePoint c = decode(text); c.size > 0; c = decode(text)) {
@@ -128,6 +161,7 @@ struct DigitRun {
             break;
         if (run.count++ == 0)
             run.ledByZero = digit == 0;
+        summary.add(digit);
         text.remove_prefix(c.size);
     }
     return run;
@@ -183,6 +217,7 @@ struct DecimalText {
     std::string_view fraction;
     std::size_t integerDigits = 0;
     std::size_t fractionDigits = 0;
+    DigitSummary digits;
 };
 
 // Takes the integer part: digits, not grouped, or grouped with one separator
@@ -192,7 +227,7 @@ struct DecimalText {
 [[nodiscard]] bool takeIntegerPart(std::string_view &text, const NumberFormat &format, DecimalText &number)
 {
     const char *begin = text.data();
-    const DigitRun lead = takeDigits(text, format.zeroDigit);
+    const DigitRun lead = takeDigits(text, format.zeroDigit, number.digits);
     number.integerDigits = lead.count;
     number.group = groupSeparatorAt(text, format);
     if (!number.group.empty()) {
@@ -205,7 +240,7 @@ struct DecimalText {
         std::size_t previous = 0; // the size of the group before, 0 for the lead
         while (separatesGroups(text, number.group, format.zeroDigit)) {
             text.remove_prefix(number.group.size());
-            const std::size_t size = takeDigits(text, format.zeroDigit).count;
+            const std::size_t size = takeDigits(text, format.zeroDigit, number.digits).count;
             inThrees = inThrees && size == 3;
             inOwnGrouping = inOwnGrouping && (previous == 0 || previous == higherSize);
             previous = size;
@@ -236,7 +271,7 @@ struct DecimalText {
         return std::nullopt;
     if (takeDecimalSeparator(text, format)) {
         const char *begin = text.data();
-        number.fractionDigits = takeDigits(text, format.zeroDigit).count;
+        number.fractionDigits = takeDigits(text, format.zeroDigit, number.digits).count;
         number.fraction = {begin, static_cast<std::size_t>(text.data() - begin)};
     }
     skipWhile(text, isBlankOrBidiMark);
@@ -269,23 +304,11 @@ Result<Real> textToReal(std::string_view text, const NumberFormat &format)
     if (!number)
         return FaultKind::ConversionFault;
 
-    // The value is digits x 10^-fraction; find its significant digits, and
-    // gather short numbers in an integer on the way.
-    const auto totalDigits = static_cast<std::int64_t>(number->integerDigits + number->fractionDigits);
-    std::int64_t index = 0;
-    std::int64_t firstNonZero = -1;
-    std::int64_t lastNonZero = -1;
-    std::uint64_t shortDigits = 0;
-    forEachDigit(*number, format.zeroDigit, [&](int digit) {
-        if (digit != 0) {
-            if (firstNonZero < 0)
-                firstNonZero = index;
-            lastNonZero = index;
-        }
-        if (firstNonZero >= 0 && index - firstNonZero < maxShortDigits)
-            shortDigits = shortDigits * 10 + static_cast<std::uint64_t>(digit);
-        ++index;
-    });
+    // The value is digits x 10^-fraction.
+    const std::int64_t totalDigits = number->digits.count;
+    const std::int64_t firstNonZero = number->digits.firstNonZero;
+    const std::int64_t lastNonZero = number->digits.lastNonZero;
+    const std::uint64_t shortDigits = number->digits.shortDigits;
     if (firstNonZero < 0)
         return number->negative ? -0.0 : 0.0;
 
@@ -310,7 +333,7 @@ Result<Real> textToReal(std::string_view text, const NumberFormat &format)
     char *out = buffer.data();
     if (number->negative)
         *out++ = '-';
-    index = 0;
+    std::int64_t index = 0;
     forEachDigit(*number, format.zeroDigit, [&](int digit) {
         if (index >= firstNonZero && index < firstNonZero + kept)
             *out++ = static_cast<char>('0' + digit);
