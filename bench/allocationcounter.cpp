@@ -59,5 +59,6 @@ void AllocationCounter::noteAllocation() noexcept
 void *operator new(std::size_t size) { return orThrow(allocate(size)); }
 void *operator new(std::size_t size, std::align_val_t alignment) { return orThrow(allocateAligned(size, alignment)); }
 void operator delete(void *memory) noexcept { std::free(memory); }
-void operator delete(void *memory, std::size_t) noexcept { std::free(memory); } // GCC asks for it beside the one above
+// GCC asks for the sized form beside the plain one.
+void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }
 void operator delete(void *memory, std::align_val_t) noexcept { std::free(memory); }

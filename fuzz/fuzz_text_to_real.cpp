@@ -59,7 +59,8 @@ using pricing::Result;
 {
     std::string result;
     while (!text.empty()) {
-        const auto separator = std::ranges::find_if(separators, [&](const std::string &s) { return text.starts_with(s); });
+        const auto separator =
+            std::ranges::find_if(separators, [&](const std::string &s) { return text.starts_with(s); });
         if (separator != separators.end()) {
             text.remove_prefix(separator->size());
         } else {
@@ -82,8 +83,8 @@ void checkText(std::string_view text, const NumberFormat &format)
         require(sameResult(result, oracle.value(text)), "a number reads as strtod reads it", text);
     }
     if (text.size() <= 96) {
-        require(oracle.isNumber(text) == isNumber(result), "a text is read exactly when it has the form of a number",
-                text);
+        require(oracle.isNumber(text) == isNumber(result),
+                "a text is read exactly when it has the form of a number", text);
     }
 
     // Blanks and marks around a text change nothing, whichever they are.
@@ -93,7 +94,8 @@ void checkText(std::string_view text, const NumberFormat &format)
     const std::string_view after = bidiMarks[text.size() % bidiMarks.size()];
     require(sameResult(read(std::string(before) + std::string(text) + std::string(after)), result),
             "blanks around a text change nothing", text);
-    require(sameResult(read(" \t" + std::string(text) + "\r\n"), result), "blanks around a text change nothing", text);
+    require(sameResult(read(" \t" + std::string(text) + "\r\n"), result), "blanks around a text change nothing",
+            text);
 
     if (!startsWithAny(core, signs)) {
         const std::string unsignedText(core);

@@ -17,9 +17,11 @@ inline const std::array<pricing::NumberFormat, 10> &numberFormats()
     static const std::array<NumberFormat, 10> formats{{
         NumberFormat{}, // en_US
         NumberFormat{",", "."}, // de_DE
-        NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u202F", .otherGroupSeparators = {" ", "\u00A0"}}, // fr_FR
+        NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u202F",
+                     .otherGroupSeparators = {" ", "\u00A0"}}, // fr_FR
         NumberFormat{.decimalSeparator = ".", .groupSeparator = "\u2019", .otherGroupSeparators = {"'"}}, // de_CH
-        NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u00A0", .otherGroupSeparators = {" ", "\u202F"}}, // nb_NO
+        NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u00A0",
+                     .otherGroupSeparators = {" ", "\u202F"}}, // nb_NO
         NumberFormat{".", ""}, // no grouping
         NumberFormat{.decimalSeparator = "\u066B", .groupSeparator = "\u066C", .otherDecimalSeparators = {"."},
                      .zeroDigit = U'\u0660'}, // ar_EG

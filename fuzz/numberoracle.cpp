@@ -59,7 +59,8 @@ constexpr std::array<char32_t, 4> zeroDigits{U'0', U'\u0660', U'\u06F0', U'\u096
 [[nodiscard]] std::vector<std::string> decimalSeparatorsOf(const NumberFormat &format)
 {
     std::vector<std::string> separators{format.decimalSeparator};
-    separators.insert(separators.end(), format.otherDecimalSeparators.begin(), format.otherDecimalSeparators.end());
+    separators.insert(separators.end(), format.otherDecimalSeparators.begin(),
+                      format.otherDecimalSeparators.end());
     std::erase(separators, std::string{});
     return separators;
 }
@@ -98,7 +99,8 @@ constexpr std::array<char32_t, 4> zeroDigits{U'0', U'\u0660', U'\u06F0', U'\u096
     return rules;
 }
 
-[[nodiscard]] std::string rewritten(std::string_view text, const std::vector<std::pair<std::string, std::string>> &rules)
+[[nodiscard]] std::string rewritten(std::string_view text,
+                                    const std::vector<std::pair<std::string, std::string>> &rules)
 {
     std::string plain;
     while (!text.empty()) {
@@ -158,8 +160,9 @@ constexpr std::array<char32_t, 4> zeroDigits{U'0', U'\u0660', U'\u06F0', U'\u096
         integer += "|" + first + digit + "{0,2}(?:" + separator + digit + "{3})+";
         const bool threes = format.groupSize == 3 && format.higherGroupSize == 3;
         if (format.groupSize > 0 && format.higherGroupSize > 0 && !threes) {
-            integer += "|" + first + digit + "{0," + std::to_string(format.higherGroupSize - 1) + "}(?:" + separator
-                     + digit + count(format.higherGroupSize) + ")*" + separator + digit + count(format.groupSize);
+            integer += "|" + first + digit + "{0," + std::to_string(format.higherGroupSize - 1) + "}(?:"
+                     + separator + digit + count(format.higherGroupSize) + ")*" + separator + digit
+                     + count(format.groupSize);
         }
     }
     integer += ")";
@@ -172,7 +175,8 @@ constexpr std::array<char32_t, 4> zeroDigits{U'0', U'\u0660', U'\u06F0', U'\u096
 } // namespace
 
 NumberOracle::NumberOracle(const NumberFormat &format)
-    : m_number(numberPattern(format)), m_rewriting(rewritingOf(format)), m_groupSeparators(groupSeparatorsOf(format))
+    : m_number(numberPattern(format)), m_rewriting(rewritingOf(format)),
+      m_groupSeparators(groupSeparatorsOf(format))
 {
 }
 

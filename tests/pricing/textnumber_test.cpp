@@ -16,7 +16,8 @@ namespace {
 // The formats the window builds from these locales.
 const NumberFormat english;
 const NumberFormat german{",", "."};
-const NumberFormat french{.decimalSeparator = ",", .groupSeparator = "\u202F", .otherGroupSeparators = {" ", "\u00A0"}};
+const NumberFormat french{.decimalSeparator = ",", .groupSeparator = "\u202F",
+                          .otherGroupSeparators = {" ", "\u00A0"}};
 const NumberFormat swiss{.decimalSeparator = ".", .groupSeparator = "\u2019", .otherGroupSeparators = {"'"}};
 const NumberFormat egyptian{.decimalSeparator = "\u066B", .groupSeparator = "\u066C",
                             .otherDecimalSeparators = {"."}, .zeroDigit = U'\u0660'};
