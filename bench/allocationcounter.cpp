@@ -54,31 +54,11 @@ void AllocationCounter::noteAllocation() noexcept
         ++allocations;
 }
 
-// Every replaceable form of the global allocation and deallocation functions.
+// The library's other forms (arrays, nothrow, sized deletes) are defined to call
+// these four, so replacing them counts every allocation.
 void *operator new(std::size_t size) { return orThrow(allocate(size)); }
-void *operator new[](std::size_t size) { return orThrow(allocate(size)); }
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept { return allocate(size); }
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept { return allocate(size); }
 void *operator new(std::size_t size, std::align_val_t alignment) { return orThrow(allocateAligned(size, alignment)); }
-void *operator new[](std::size_t size, std::align_val_t alignment) { return orThrow(allocateAligned(size, alignment)); }
-void *operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept
-{
-    return allocateAligned(size, alignment);
-}
-void *operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept
-{
-    return allocateAligned(size, alignment);
-}
-
 void operator delete(void *memory) noexcept { std::free(memory); }
-void operator delete[](void *memory) noexcept { std::free(memory); }
+// GCC asks for the sized form beside the plain one.
 void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void *memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void *memory, const std::nothrow_t &) noexcept { std::free(memory); }
-void operator delete[](void *memory, const std::nothrow_t &) noexcept { std::free(memory); }
 void operator delete(void *memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void *memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void *memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void *memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void *memory, std::align_val_t, const std::nothrow_t &) noexcept { std::free(memory); }
-void operator delete[](void *memory, std::align_val_t, const std::nothrow_t &) noexcept { std::free(memory); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -46,11 +47,24 @@ using pricing::NumberFormat;
     return amount ? pricing::formatCharge(*amount, format) : std::string{};
 }
 
+// A zero from the counter means something only if it counts at all.
+[[nodiscard]] bool countsAllocations()
+{
+    const AllocationCounter counter;
+    std::vector<char> block(64);
+    benchmark::DoNotOptimize(block.data());
+    return counter.count() == 1;
+}
+
 void computeAndFormat(benchmark::State &state, const ChargeInputs &inputs, std::string_view expected)
 {
     const NumberFormat format;
     if (chargeText(inputs, format) != expected) {
         state.SkipWithError("the charge is not the expected one");
+        return;
+    }
+    if (!countsAllocations()) {
+        state.SkipWithError("the allocation counter does not see allocations");
         return;
     }
     std::uint64_t allocations = 0;

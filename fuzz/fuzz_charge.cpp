@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,23 +34,37 @@ using pricing::NumberFormat;
 using pricing::Real;
 using pricing::Step;
 
-[[nodiscard]] ChargeInputs splitInputs(std::uint8_t options, std::string_view texts)
-{
-    ChargeInputs inputs;
-    for (std::size_t option = 0; option < inputs.profit.selected.size(); ++option)
-        inputs.profit.selected[option] = ((options >> option) & 1U) != 0;
-
-    std::array<std::string_view, 9> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const bool last = i + 1 == boxes.size();
-        const std::size_t end = last ? std::string_view::npos : texts.find('\n');
-        boxes[i] = texts.substr(0, end);
-        texts.remove_prefix(end == std::string_view::npos ? texts.size() : end + 1);
+// The nine box texts, each in a heap block of exactly its size, so that
+// AddressSanitizer sees a read past the end of any one of them.
+class BoxTexts {
+public:
+    explicit BoxTexts(std::string_view texts)
+    {
+        for (std::size_t i = 0; i < m_views.size(); ++i) {
+            const bool last = i + 1 == m_views.size();
+            const std::size_t end = last ? std::string_view::npos : texts.find('\n');
+            const std::string_view text = texts.substr(0, end);
+            texts.remove_prefix(end == std::string_view::npos ? texts.size() : end + 1);
+            m_blocks[i] = std::make_unique_for_overwrite<char[]>(text.size());
+            std::ranges::copy(text, m_blocks[i].get());
+            m_views[i] = {m_blocks[i].get(), text.size()};
+        }
     }
-    for (std::size_t row = 0; row < inputs.rows.size(); ++row)
-        inputs.rows[row] = MaterialRow{boxes[3 * row], boxes[3 * row + 1], boxes[3 * row + 2]};
-    return inputs;
-}
+
+    [[nodiscard]] ChargeInputs inputs(std::uint8_t options) const
+    {
+        ChargeInputs inputs;
+        for (std::size_t option = 0; option < inputs.profit.selected.size(); ++option)
+            inputs.profit.selected[option] = ((options >> option) & 1U) != 0;
+        for (std::size_t row = 0; row < inputs.rows.size(); ++row)
+            inputs.rows[row] = MaterialRow{m_views[3 * row], m_views[3 * row + 1], m_views[3 * row + 2]};
+        return inputs;
+    }
+
+private:
+    std::array<std::unique_ptr<char[]>, 9> m_blocks;
+    std::array<std::string_view, 9> m_views{};
+};
 
 [[nodiscard]] std::string_view boxText(const MaterialRow &row, Box box)
 {
@@ -134,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 2)
         return 0;
     const NumberFormat &format = fuzzing::pickFormat(data[0]);
-    const ChargeInputs inputs =
-        splitInputs(data[1], {reinterpret_cast<const char *>(data) + 2, size - 2});
+    const BoxTexts texts({reinterpret_cast<const char *>(data) + 2, size - 2});
+    const ChargeInputs inputs = texts.inputs(data[1]);
     const bool anyOption = std::ranges::any_of(inputs.profit.selected, [](bool selected) { return selected; });
 
     const pricing::ChargeOutcome outcome = pricing::computeCharge(inputs, format);

@@ -1,27 +1,39 @@
 // Reads any text as a number in any of the user's number formats.
 // Input: the first byte picks the format (see numberformats.h: '0' English,
 // '1' German, '2' French...); the remaining bytes are the text read.
+//
+// Checked against an oracle that shares no code with the engine (numberoracle.h),
+// and against itself: what must not change a number, and what must negate it.
 
 #include "conversions.h"
 #include "numberformats.h"
+#include "numberoracle.h"
 #include "require.h"
 
+#include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
 namespace {
 
+using fuzzing::bidiMarks;
+using fuzzing::blanks;
+using fuzzing::require;
+using fuzzing::signs;
 using pricing::FaultKind;
 using pricing::NumberFormat;
 using pricing::Real;
 using pricing::Result;
-using fuzzing::require;
+
+[[nodiscard]] bool startsWithAny(std::string_view text, auto &&prefixes)
+{
+    return std::ranges::any_of(prefixes, [&](std::string_view prefix) { return text.starts_with(prefix); });
+}
 
 [[nodiscard]] bool sameResult(const Result<Real> &left, const Result<Real> &right)
 {
@@ -33,64 +45,27 @@ using fuzzing::require;
     return std::bit_cast<std::uint64_t>(left.value()) == std::bit_cast<std::uint64_t>(right.value());
 }
 
-[[nodiscard]] constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-[[nodiscard]] constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-[[nodiscard]] std::string_view trimBlanks(std::string_view text)
+[[nodiscard]] bool isNumber(const Result<Real> &result)
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return result.ok() || result.fault() == FaultKind::OverflowFault;
 }
 
-// An optional '-', digits and at most one '.': a text the standard library
-// reads the way the English form does.
-[[nodiscard]] bool isPlainDecimal(std::string_view text)
+[[nodiscard]] Result<Real> negated(const Result<Real> &result)
 {
-    if (text.starts_with('-'))
-        text.remove_prefix(1);
-    bool digit = false;
-    bool point = false;
-    for (const char c : text) {
-        if (isDigit(c))
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
+    return result.ok() ? Result<Real>{-result.value()} : result;
 }
 
-// A plain decimal read by std::from_chars, with the engine's answers for values
-// beyond binary64: an OverflowFault above it, a signed zero below it.
-[[nodiscard]] Result<Real> standardReading(std::string_view text)
-{
-    Real value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range) {
-        const bool negative = text.starts_with('-');
-        const std::string_view whole = text.substr(negative ? 1 : 0, text.find('.') - (negative ? 1 : 0));
-        if (whole.find_first_not_of('0') != std::string_view::npos)
-            return FaultKind::OverflowFault;
-        return negative ? -0.0 : 0.0;
-    }
-    require(error == std::errc{} && stop == end, "from_chars reads a plain decimal whole", text);
-    return value;
-}
-
-[[nodiscard]] std::string withoutGroupSeparators(std::string_view text, std::string_view group)
+[[nodiscard]] std::string withoutAny(std::string_view text, const std::vector<std::string> &separators)
 {
     std::string result;
-    for (std::size_t at = 0; at < text.size();) {
-        if (text.substr(at).starts_with(group)) {
-            at += group.size();
+    while (!text.empty()) {
+        const auto separator =
+            std::ranges::find_if(separators, [&](const std::string &s) { return text.starts_with(s); });
+        if (separator != separators.end()) {
+            text.remove_prefix(separator->size());
         } else {
-            result += text[at];
-            ++at;
+            result += text.front();
+            text.remove_prefix(1);
         }
     }
     return result;
@@ -98,33 +73,52 @@ using fuzzing::require;
 
 void checkText(std::string_view text, const NumberFormat &format)
 {
-    const Result<Real> result = pricing::textToReal(text, format);
+    const fuzzing::NumberOracle &oracle = fuzzing::oracleFor(format);
+    const auto read = [&](std::string_view other) { return pricing::textToReal(other, format); };
+    const Result<Real> result = read(text);
     if (result.ok())
         require(std::isfinite(result.value()), "a number read is finite", text);
 
-    const std::string_view trimmed = trimBlanks(text);
-    require(sameResult(pricing::textToReal(trimmed, format), result), "blanks around a text change nothing", text);
-    const std::string padded = " \t" + std::string(text) + "\t ";
-    require(sameResult(pricing::textToReal(padded, format), result), "blanks around a text change nothing", text);
-
-    if (!trimmed.empty() && trimmed.front() != '+' && trimmed.front() != '-') {
-        const Result<Real> plus = pricing::textToReal("+" + std::string(trimmed), format);
-        require(sameResult(plus, result), "a '+' changes nothing", text);
-        const Result<Real> minus = pricing::textToReal("-" + std::string(trimmed), format);
-        const Result<Real> expected = result.ok() ? Result<Real>{-result.value()} : result;
-        require(sameResult(minus, expected), "a '-' negates the number", text);
+    if (isNumber(result)) {
+        require(sameResult(result, oracle.value(text)), "a number reads as strtod reads it", text);
+    }
+    if (text.size() <= 96) {
+        require(oracle.isNumber(text) == isNumber(result),
+                "a text is read exactly when it has the form of a number", text);
     }
 
-    if (result.ok() && !format.groupSeparator.empty()) {
-        const std::string ungrouped = withoutGroupSeparators(trimmed, format.groupSeparator);
-        require(sameResult(pricing::textToReal(ungrouped, format), result),
-                "grouping does not change the value", text);
+    // Blanks and marks around a text change nothing, whichever they are.
+    const std::string_view core = fuzzing::trimmed(text);
+    require(sameResult(read(core), result), "blanks around a text change nothing", text);
+    const std::string_view before = blanks[text.size() % blanks.size()];
+    const std::string_view after = bidiMarks[text.size() % bidiMarks.size()];
+    require(sameResult(read(std::string(before) + std::string(text) + std::string(after)), result),
+            "blanks around a text change nothing", text);
+    require(sameResult(read(" \t" + std::string(text) + "\r\n"), result), "blanks around a text change nothing",
+            text);
+
+    if (!startsWithAny(core, signs)) {
+        const std::string unsignedText(core);
+        require(sameResult(read("+" + unsignedText), result), "a '+' changes nothing", text);
+        require(sameResult(read("-" + unsignedText), negated(result)), "a '-' negates the number", text);
+        require(sameResult(read("\u200E\u2212\u200E" + unsignedText), negated(result)),
+                "a minus sign between direction marks negates the number", text);
+        const Result<Real> dollar = core.starts_with('$') ? Result<Real>{FaultKind::ConversionFault} : result;
+        require(sameResult(read("$" + unsignedText), dollar), "a dollar sign before the digits changes nothing",
+                text);
+        require(sameResult(read("-$\u00A0" + unsignedText), negated(dollar)),
+                "a dollar sign before the digits changes nothing", text);
+    }
+    require(!isNumber(read(std::string(core) + "$")), "a dollar sign after the digits is refused", text);
+
+    if (isNumber(result) && !oracle.groupSeparators().empty()) {
+        const std::string ungrouped = withoutAny(core, oracle.groupSeparators());
+        require(sameResult(read(ungrouped), result), "grouping does not change the value", text);
     }
 
-    if (isPlainDecimal(text)) {
-        const Result<Real> standard = standardReading(text);
-        require(sameResult(pricing::textToReal(text, fuzzing::numberFormats()[0]), standard),
-                "a plain decimal reads as std::from_chars reads it", text);
+    if (fuzzing::isPlainDecimal(text)) {
+        const Result<Real> standard = fuzzing::strtodReading(std::string(text));
+        require(sameResult(pricing::textToReal(text), standard), "a plain decimal reads in English", text);
         // Without a point, the text means the same in every format.
         if (text.find('.') == std::string_view::npos) {
             for (const NumberFormat &other : fuzzing::numberFormats())

@@ -1,11 +1,12 @@
 #include "referencecents.h"
 
-#include <array>
-#include <charconv>
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace fuzzing {
 
@@ -16,18 +17,6 @@ namespace {
     if (digits.size() < 3)
         digits.insert(0, 3 - digits.size(), '0');
     return digits;
-}
-
-void addOne(std::string &digits)
-{
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return;
-        }
-        digits[i] = '0';
-    }
-    digits.insert(0, 1, '1');
 }
 
 } // namespace
@@ -48,43 +37,41 @@ std::string referenceCents(pricing::Money money)
     return padded(digits);
 }
 
+// From the shortest digits {fmt} finds for the value (Dragonbox, no code shared
+// with the engine's std::to_chars): half a cent is added to the decimal digits,
+// which are then cut at the cent.
 std::string referenceCents(pricing::Real value)
 {
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                       std::chars_format::scientific);
-    const std::string_view scientific{buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
-    const std::size_t e = scientific.find('e');
-    std::string significand;
-    for (const char c : scientific.substr(0, e))
-        if (c != '.')
-            significand += c;
-    int exponent = 0;
-    std::string_view exponentText = scientific.substr(e + 1);
-    if (exponentText.starts_with('+'))
-        exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    // "{}" writes the shortest form that reads back, as "2.675", "1e+300" or "1.5e-05".
+    const std::string shortest = fmt::format("{}", std::fabs(value));
+    const std::size_t e = shortest.find('e');
+    const std::string mantissa = shortest.substr(0, e);
+    const long exponent = e == std::string::npos ? 0L : std::stol(shortest.substr(e + 1));
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::string digits = mantissa;
+    std::erase(digits, '.');
 
-    // The value is 0.significand x 10^(exponent + 1); in cents the point
-    // stands exponent + 3 digits from the left of the significand.
-    const long point = exponent + 3L;
-    std::string whole;
-    char firstDropped = '0';
-    if (point <= 0) {
-        whole = "0";
-        firstDropped = point == 0 ? significand.front() : '0';
-    } else {
-        const auto wholeSize = static_cast<std::size_t>(point);
-        whole = significand.substr(0, wholeSize);
-        whole.append(wholeSize - whole.size(), '0');
-        if (wholeSize < significand.size())
-            firstDropped = significand[wholeSize];
+    // The value in cents is digits with the point after centsPoint of them.
+    long centsPoint = static_cast<long>(point) + exponent + 2;
+    if (centsPoint < 1) {
+        digits.insert(0, static_cast<std::size_t>(1 - centsPoint), '0');
+        centsPoint = 1;
     }
-    if (firstDropped >= '5')
-        addOne(whole);
-    const std::size_t firstNonZero = whole.find_first_not_of('0');
-    whole.erase(0, firstNonZero == std::string::npos ? whole.size() - 1 : firstNonZero);
-    return padded(whole);
+    const auto whole = static_cast<std::size_t>(centsPoint);
+    if (digits.size() <= whole)
+        digits.append(whole + 1 - digits.size(), '0');
+
+    // Add half a cent: 5 in the first place after the point, carried leftwards.
+    int carry = 5;
+    for (std::size_t i = whole + 1; i-- > 0 && carry != 0;) {
+        const int sum = (digits[i] - '0') + carry;
+        digits[i] = static_cast<char>('0' + sum % 10);
+        carry = sum / 10;
+    }
+    std::string cents = (carry != 0 ? "1" : "") + digits.substr(0, whole);
+    const std::size_t firstNonZero = cents.find_first_not_of('0');
+    cents.erase(0, firstNonZero == std::string::npos ? cents.size() - 1 : firstNonZero);
+    return padded(cents);
 }
 
 } // namespace fuzzing

@@ -25,11 +25,16 @@ private:
     std::optional<FaultKind> m_fault;
 };
 
-// Reads a decimal number written in the given separators: blanks around it, one
-// optional sign, digits grouped in threes or not at all, and an optional decimal
-// part (".5" and "5." are numbers). No exponent, no "nan" or "inf". Gives the
-// binary64 value nearest the decimal typed; one beyond binary64 is an
-// OverflowFault, anything that is not such a number a ConversionFault.
+// Reads a decimal number written in the given format: blanks and bidi marks
+// around it, one optional sign ("+", "-" or U+2212), an optional "$" after the
+// sign (blanks may follow it), digits grouped with one of the format's grouping
+// separators in whole groups of three or in the locale's own grouping, or not
+// grouped at all, and an optional decimal part after one of its decimal
+// separators (".5" and "5." are numbers). Digits may be ASCII, Arabic-Indic,
+// Extended Arabic-Indic, Devanagari or the format's own. No exponent, no "nan"
+// or "inf". Gives the binary64 value nearest the decimal typed; one beyond
+// binary64 is an OverflowFault, anything that is not such a number a
+// ConversionFault.
 [[nodiscard]] Result<Real> textToReal(std::string_view text, const NumberFormat &format = {});
 
 // Rounds to the nearest whole inch, ties to even.
@@ -44,8 +49,10 @@ private:
 [[nodiscard]] Result<Real> divide(Real dividend, Real divisor);
 [[nodiscard]] Result<Real> multiply(Real left, Real right);
 
-// Adds a row's cost to a running total. The total stays Money only while the
-// cost is Empty; a Real cost makes it Real.
+// Adds a row's cost to a running total. An Empty cost leaves the total as it is
+// and an Empty total becomes the cost. Two Money amounts add exactly, an
+// OverflowFault beyond the Money range; any other pair adds as Reals (Money
+// converted with moneyToReal), an OverflowFault beyond binary64.
 [[nodiscard]] Result<Amount> addAmounts(const Amount &total, const Amount &cost);
 
 // Multiplies a total by a whole profit multiplier; Money stays exact.

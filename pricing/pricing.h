@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace pricing {
 
@@ -36,11 +37,24 @@ struct Empty {
 // A row cost or a running total.
 using Amount = std::variant<Empty, Money, Real>;
 
-// The two separators of the user's locale. Either may be several bytes of UTF-8
-// (French groups digits with U+202F). An empty grouping separator means no grouping.
+// How the user's locale writes numbers, and what else it reads. Separators are
+// UTF-8 and may be several bytes (French groups digits with U+202F); an empty
+// grouping separator means no grouping.
 struct NumberFormat {
-    std::string decimalSeparator = ".";
-    std::string groupSeparator = ",";
+    std::string decimalSeparator = "."; // written in the charge text, and read
+    std::string groupSeparator = ",";   // written in the charge text, and read
+    std::vector<std::string> otherDecimalSeparators{}; // also read, never written
+    std::vector<std::string> otherGroupSeparators{};   // also read, never written
+    // Besides whole groups of three, the locale's own grouping is read: a last
+    // group of groupSize digits and groups of higherGroupSize above it
+    // (3 and 2 read 12,34,567.5).
+    int groupSize = 3;
+    int higherGroupSize = 3;
+    // The first of the ten code points the locale writes as 0 to 9; they are
+    // read as digits besides the ASCII, Arabic-Indic and Devanagari ones.
+    char32_t zeroDigit = U'0';
+
+    friend bool operator==(const NumberFormat &, const NumberFormat &) = default;
 };
 
 enum class FaultKind : std::uint8_t {

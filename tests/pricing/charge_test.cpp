@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Charges, ComputeCharge, testing::Values(
                 Amount{2.22 + laterRowCost(50, 40, 100)}},
     Calculation{"negative inches used", inputs(opt4, {"50", "40", "-100"}), Amount{Money{-88'800}}},
     Calculation{"first selected option decides", inputs({{false, true, true, true}}, example), Amount{Money{44'400}}},
+    Calculation{"pasted and dollar forms", inputs(opt1, {"50\n", "$40", "\u00A0100\r\n"}), Amount{Money{22'200}}},
     Calculation{"no option", inputs(noOption, example), NoResult{}}));
 
 INSTANTIATE_TEST_SUITE_P(Faults, ComputeCharge, testing::Values(
@@ -98,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, ComputeCharge, testing::Values(
                 fault(FaultKind::OverflowFault, 1, Step::PricePerInch)},
     Calculation{"first cost beyond Money", inputs(opt1, {"1", "36", "1,000,000,000,000,000"}),
                 fault(FaultKind::OverflowFault, 1, Step::Cost)},
+    Calculation{"two dollar signs", inputs(opt1, {"50", "$$40", "100"}),
+                conversionFault(1, Box::RollPrice, Step::PricePerInch)},
     Calculation{"bad inches used", inputs(opt1, {"50", "40", "1,00"}),
                 conversionFault(1, Box::InchesUsed, Step::Cost)},
     Calculation{"second row of no length", inputs(opt1, example, {"0", "5", "1"}),
@@ -121,6 +124,8 @@ TEST(ComputeChargeLocale, ReadsTheUsersSeparators)
     EXPECT_EQ(computeCharge(inputs(opt1, {"50", "40", "100"}), german), ChargeOutcome{Amount{Money{22'200}}});
     EXPECT_EQ(computeCharge(inputs(opt1, {"1", "36", "1,5"}), german), ChargeOutcome{Amount{Money{15'000}}});
     EXPECT_EQ(computeCharge(inputs(opt1, {"1,5", "40", "100"})), ChargeOutcome{conversionFault(1, Box::Yards, Step::RollLength)});
+    const NumberFormat french{.decimalSeparator = ",", .groupSeparator = "\u202F", .otherGroupSeparators = {" "}};
+    EXPECT_EQ(computeCharge(inputs(opt1, {"1", "3 600", "1,5"}), french), ChargeOutcome{Amount{Money{1'500'000}}});
 }
 
 } // namespace

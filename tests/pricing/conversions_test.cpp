@@ -1,4 +1,5 @@
 #include "conversions.h"
+#include "samebits.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,7 @@ TEST(MoneyToReal, GivesTheNearestBinary64)
 {
     EXPECT_EQ(moneyToReal(Money{22'200}), 2.22);
     EXPECT_EQ(moneyToReal(Money{-222}), -0.0222);
+    EXPECT_PRED2(sameBits, moneyToReal(Money{0}), 0.0);
     // Dividing the rounded count would give ...604.3; the exact value is nearer ...604.4.
     EXPECT_EQ(moneyToReal(Money{5'258'986'265'376'043'509}), 525'898'626'537'604.4);
     EXPECT_EQ(moneyToReal(Money{maxCount}), 922'337'203'685'477.625);
@@ -93,7 +95,9 @@ TEST(RealArithmetic, FaultsOnZeroDivisorAndOverflow)
     EXPECT_EQ(divide(1e308, 1e-10).fault(), FaultKind::OverflowFault);
     EXPECT_EQ(multiply(1e308, 10.0).fault(), FaultKind::OverflowFault);
     EXPECT_EQ(multiply(-1e308, 10.0).fault(), FaultKind::OverflowFault);
-    EXPECT_EQ(multiply(1e-300, 1e-300).value(), 0.0);
+    EXPECT_PRED2(sameBits, multiply(1e-300, 1e-300).value(), 0.0);
+    EXPECT_PRED2(sameBits, multiply(-1e-300, 1e-300).value(), -0.0);
+    EXPECT_PRED2(sameBits, divide(-0.0, 5.0).value(), -0.0);
 }
 
 TEST(AmountAddition, StaysMoneyOnlyUntilARealCostArrives)
