@@ -1,5 +1,6 @@
 #include "flendrax.h"
 
+#include "about.h"
 #include "backgroundwidget.h"
 #include "decimalkeyfilter.h"
 #include "faultmessage.h"
@@ -8,7 +9,6 @@
 #include "linewidget.h"
 #include "numberformat.h"
 #include "optiongroup.h"
-#include "version.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -247,7 +247,7 @@ void Flendrax::showFault(const pricing::Fault &fault)
 void Flendrax::about()
 {
     QMessageBox message(QMessageBox::Information, tr("About Flendrax Calculator"),
-                        tr("Flendrax Calculator, version %1").arg(QLatin1StringView(flendraxVersion)),
+                        aboutText(),
                         QMessageBox::Ok, this);
     message.exec();
 }

@@ -5,6 +5,8 @@
 // top-left corner of the client area, as the window was designed; Qt gets them
 // in logical pixels of 15 twips each and scales them for the screen itself.
 
+#include "version.h"
+
 #include <QLine>
 #include <QRect>
 #include <QSize>
@@ -30,7 +32,7 @@ struct Twips {
             box.height / twipsPerPixel};
 }
 
-inline constexpr std::string_view caption = "Flendrax Calculator: By Zorvanek V0.1";
+inline constexpr std::string_view caption = flendraxCaption;
 inline constexpr int clientWidth = 9615;
 inline constexpr int clientHeight = 8055;
 inline constexpr QSize clientSize{clientWidth / twipsPerPixel, clientHeight / twipsPerPixel};
