@@ -4,6 +4,9 @@ target_compile_options(flendrax_options INTERFACE
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
     -Wnull-dereference -Wdouble-promotion -Wimplicit-fallthrough)
+# Full RELRO: the dynamic linker resolves every symbol at start and then makes the
+# whole GOT read-only.
+target_link_options(flendrax_options INTERFACE -Wl,-z,relro,-z,now)
 
 if(FLENDRAX_SANITIZE)
     set(_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

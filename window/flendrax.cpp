@@ -1,5 +1,6 @@
 #include "flendrax.h"
 
+#include "about.h"
 #include "accessibility.h"
 #include "backgroundwidget.h"
 #include "chargelabel.h"
@@ -10,7 +11,6 @@
 #include "linewidget.h"
 #include "numberformat.h"
 #include "optiongroup.h"
-#include "version.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -267,7 +267,7 @@ void Flendrax::showFault(const pricing::Fault &fault)
 void Flendrax::about()
 {
     QMessageBox message(QMessageBox::Information, tr("About Flendrax Calculator"),
-                        tr("Flendrax Calculator, version %1").arg(QLatin1StringView(flendraxVersion)),
+                        aboutText(),
                         QMessageBox::Ok, this);
     message.exec();
 }

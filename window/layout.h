@@ -6,6 +6,7 @@
 // in logical pixels of 15 twips each and scales them for the screen itself.
 
 #include "pricing.h"
+#include "version.h"
 
 #include <QLine>
 #include <QRect>
@@ -33,7 +34,7 @@ struct Twips {
             box.height / twipsPerPixel};
 }
 
-inline constexpr std::string_view caption = "Flendrax Calculator: By Zorvanek V0.1";
+inline constexpr std::string_view caption = flendraxCaption;
 inline constexpr int clientWidth = 9615;
 inline constexpr int clientHeight = 8055;
 inline constexpr QSize clientSize{clientWidth / twipsPerPixel, clientHeight / twipsPerPixel};

@@ -1,6 +1,7 @@
 // What the window does when asked: Calculate, About, the three ways to close it,
 // the message on a wrong figure, the locale's separators, and copying the charge.
 
+#include "about.h"
 #include "dialogguard.h"
 #include "flendrax.h"
 #include "messageboxcatcher.h"
@@ -213,7 +214,7 @@ void CommandsTest::aboutChangesNothing()
         m_window->findChild<QAction *>(u"mnuAbout"_s)->trigger();
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.shown()[0].icon, QMessageBox::Information);
-        QCOMPARE(messages.shown()[0].text, u"Flendrax Calculator, version 0.1"_s);
+        QCOMPARE(messages.shown()[0].text, aboutText());
         QCOMPARE(messages.shown()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QCOMPARE(boxTexts(), before);

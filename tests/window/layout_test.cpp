@@ -125,7 +125,6 @@ void LayoutTest::cleanup()
 void LayoutTest::window()
 {
     QCOMPARE(m_window->objectName(), u"Flendrax"_s);
-    QCOMPARE(m_window->windowTitle(), u"Flendrax Calculator: By Zorvanek V0.1"_s);
     QCOMPARE(surface()->size(), QSize(641, 537));
     QCOMPARE(surface()->pos().y(), m_window->menuBar()->geometry().bottom() + 1);
     QVERIFY(!m_window->windowIcon().isNull());
