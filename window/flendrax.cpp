@@ -1,5 +1,6 @@
 #include "flendrax.h"
 
+#include "appicon.h"
 #include "backgroundwidget.h"
 #include "decimalkeyfilter.h"
 #include "faultmessage.h"
@@ -59,10 +60,10 @@ Flendrax::Flendrax(QWidget *parent) : QMainWindow(parent), m_options(new OptionG
 {
     setObjectName(u"Flendrax"_s);
     setWindowTitle(toQString(layout::caption));
-    setWindowIcon(QIcon(u":/flendrax.ico"_s));
+    setWindowIcon(appIcon());
 
     buildMenus();
-    auto *surface = new BackgroundWidget(u":/background.jpg"_s, layout::clientSize, this);
+    auto *surface = new BackgroundWidget(layout::clientSize, this);
     surface->setFont(fontFor(layout::windowFont));
     setCentralWidget(surface);
     buildControls(surface);

@@ -331,7 +331,7 @@ void LayoutTest::picture()
     QFETCH(QPoint, at);
     QFETCH(bool, onPicture);
 
-    const QImage picture(u":/background.jpg"_s);
+    const QImage picture(u":/reference/background.jpg"_s);
     QCOMPARE(picture.size(), QSize(640, 428));
     const QImage shown = surface()->grab().toImage();
     const QRgb expected = onPicture ? pixel(picture, at)
@@ -389,7 +389,8 @@ void LayoutTest::resizingMovesNothing()
         QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
 }
 
-// Sixteen and 256 colours at 16, 32 and 48 pixels square.
+// Sixteen and 256 colours at 16, 32 and 48 pixels square in the program's icon;
+// the window's icon adds the hicolor images of 64 to 256 pixels.
 void LayoutTest::icon()
 {
     QImageReader reader(u":/flendrax.ico"_s);
@@ -407,9 +408,16 @@ void LayoutTest::icon()
     const QList<std::pair<int, int>> expected{{16, 4}, {16, 8}, {32, 4}, {32, 8}, {48, 4}, {48, 8}};
     QCOMPARE(found, expected);
 
-    QList<QSize> sizes = m_window->windowIcon().availableSizes();
+    const QIcon windowIcon = m_window->windowIcon();
+    QList<QSize> sizes = windowIcon.availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    for (const int size : {64, 128, 256}) {
+        const QImage hicolor(u":/reference/icons/hicolor/%1x%1/apps/org.flendrax.Flendrax.png"_s.arg(size));
+        const QImage shown = windowIcon.pixmap(size).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 hicolor.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 QTEST_MAIN(LayoutTest)
