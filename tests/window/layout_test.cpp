@@ -4,6 +4,7 @@
 #include "flendrax.h"
 #include "linewidget.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -64,6 +65,17 @@ bool isKind(const QWidget *widget, const QString &kind)
     if (kind == u"text box"_s)
         return qobject_cast<const QLineEdit *>(widget);
     return false;
+}
+
+// The family the window asks for: the designed face where it is installed, its
+// look-alike otherwise (fallbackFonts checks that one is used).
+QString askedFor(const QString &designed)
+{
+    static const QHash<QString, QString> lookAlikes{{u"Algerian"_s, u"Romande ADF Style Std"_s},
+                                                    {u"Perpetua"_s, u"Liberation Serif"_s},
+                                                    {u"MS Sans Serif"_s, u"Liberation Sans"_s}};
+    return QFontDatabase::families().contains(designed, Qt::CaseInsensitive) ? designed
+                                                                              : lookAlikes.value(designed);
 }
 
 QRgb pixel(const QImage &image, QPoint at)
@@ -203,7 +215,7 @@ void LayoutTest::controls()
     if (family.isEmpty()) {
         QCOMPARE(widget->font(), surface()->font());
     } else {
-        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().family(), askedFor(family));
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->font().italic(), false);
