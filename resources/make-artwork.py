@@ -1,19 +1,34 @@
-"""Draws Flendrax's window background (background.jpg) and icon (flendrax.ico, icons/hicolor/).
-Run with Debian's Pillow (python3-pil): /usr/bin/python3 resources/make-artwork.py"""
+#!/usr/bin/python3
+"""Draws Flendrax's window background (background.jpg, and background@2x.jpg for screens scaled
+by two) and icon (flendrax.ico, icons/hicolor/). The icon's master is the SVG; every PNG but the
+16-pixel one is rasterised from it with rsvg-convert.
 
+    /usr/bin/python3 resources/make-artwork.py          # draws the files afresh
+    /usr/bin/python3 resources/make-artwork.py --check  # shows that the committed files are its own
+
+Needs Debian's Pillow (python3-pil) and rsvg-convert (librsvg2-bin)."""
+
+import argparse
+import io
 import math
 import random
 import struct
+import subprocess
+import sys
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+from PIL import IcoImagePlugin, Image, ImageChops, ImageDraw, ImageFilter
 
 HERE = Path(__file__).resolve().parent
 SEED = 20240611
 
-# The picture is drawn at twice its size and scaled down, which smooths every edge.
+# The picture's size on a screen of ordinary density; it is drawn a second time at twice that.
+# Each is drawn at twice its own size and scaled down, which smooths every edge.
 WIDTH, HEIGHT = 640, 428
+SCALES = (1, 2)
 SS = 2
+# Drawing-canvas pixels to a pixel of the picture at 1x; background() sets it for its scale.
+unit = SS
 
 
 def clamp(value, low=0.0, high=1.0):
@@ -38,12 +53,15 @@ def rgb(colour):
 
 
 def s(value):
-    """A length in the final picture's pixels, as a length on the drawing canvas."""
-    return int(round(value * SS))
+    """A length in pixels of the picture at 1x, as a length on the drawing canvas."""
+    return int(round(value * unit))
 
 
 def uniform_noise(rng, width, height):
-    return Image.frombytes("L", (width, height), rng.randbytes(width * height))
+    """Noise from a generator of its own, seeded from rng: whatever its size, it takes the same
+    from rng, so everything drawn after it comes out the same at every scale."""
+    own = random.Random(rng.getrandbits(64))
+    return Image.frombytes("L", (width, height), own.randbytes(width * height))
 
 
 def smooth_noise(rng, width, height, cell, blur):
@@ -113,7 +131,7 @@ def bench(rng, image, top):
         return mix((200, 170, 128), (178, 146, 104), t)
 
     wood = column_image(width, depth, colour_at)
-    streaks = uniform_noise(rng, 24, depth).resize((width, depth), Image.BICUBIC)
+    streaks = uniform_noise(rng, 24, depth // s(1)).resize((width, depth), Image.BICUBIC)
     streaks = scaled_noise(streaks.filter(ImageFilter.GaussianBlur(s(0.6))), 0.12)
     wood = add_noise(wood, streaks)
     image.paste(wood, (0, top))
@@ -427,7 +445,7 @@ def ruler_sprite(rng, length, width, inch):
         [(0.0, (236, 238, 242)), (0.12, (206, 210, 216)), (0.55, (168, 172, 180)),
          (0.9, (140, 144, 152)), (1.0, (96, 100, 108))],
         (f * size[1] - pad) / width))
-    brushed = uniform_noise(rng, size[0] // s(12), size[1]).resize(size, Image.BICUBIC)
+    brushed = uniform_noise(rng, size[0] // s(12), size[1] // s(1)).resize(size, Image.BICUBIC)
     steel = add_noise(steel, scaled_noise(brushed, 0.10))
     pen = ImageDraw.Draw(steel)
     tick = 0
@@ -456,7 +474,11 @@ def offcut(image, corners, base):
     pen.line(corners[2:] + corners[:1], fill=rgb(mix(base, (0, 0, 0), 0.35)), width=s(0.6))
 
 
-def background(rng):
+def background(scale):
+    """The picture at scale times its size: the same scene, drawn afresh with finer detail."""
+    global unit
+    unit = SS * scale
+    rng = random.Random(SEED)
     width, height = s(WIDTH), s(HEIGHT)
     image = wall(rng, width, height)
     bench_top = s(300)
@@ -499,22 +521,22 @@ def background(rng):
     vignette = Image.radial_gradient("L").resize((width, height), Image.BICUBIC)
     vignette = vignette.point(lambda v: int(clamp((v - 150) / 105) ** 1.6 * 70))
     darken(image, vignette, (30, 26, 22))
-    image = image.resize((WIDTH, HEIGHT), Image.LANCZOS)
-    grain = uniform_noise(rng, WIDTH, HEIGHT).filter(ImageFilter.GaussianBlur(0.5))
+    size = (WIDTH * scale, HEIGHT * scale)
+    image = image.resize(size, Image.LANCZOS)
+    grain = uniform_noise(rng, *size).filter(ImageFilter.GaussianBlur(0.5 * scale))
     grain = scaled_noise(grain, 0.05)
     return add_noise(image, grain)
 
 
 # Icon: a blue roll of vinyl with a strip pulled off it, and a gold coin with a dollar sign.
-# Laid out on a 256-unit square, drawn four times larger than the biggest size and scaled down.
+# Laid out on a 256-unit square and written as SVG, the master that rsvg-convert rasterises.
 
-ICON_CANVAS = 1024
 ICON_SCALE = 0.93  # leaves a margin round the drawing
 ROLL_FACE, ROLL_RADIUS, ROLL_DEPTH = (112, 148), 74, (-30, -24)
 SHEET_END = 246
 CORE_RADIUS, HOLE_RADIUS = 30, 16.5
 COIN, COIN_RADIUS, COIN_EDGE = (194, 88), 54, 9
-# Outlines are as wide as at 256 pixels, and about a pixel wide at the small sizes.
+# Outlines are as wide as at 256 pixels; the small sizes widen them to about a pixel.
 LINE = 4.0
 
 ROLL_OUTLINE = (14, 36, 92)
@@ -527,22 +549,6 @@ CORE, HOLE, TUBE_INSIDE = (244, 244, 240), (22, 30, 56), (70, 84, 120)
 COIN_OUTLINE, COIN_SIDE, COIN_RING = (112, 64, 0), (206, 136, 8), (214, 146, 16)
 COIN_STOPS = [(0.0, (255, 230, 120)), (1.0, (246, 176, 24))]
 DOLLAR = (118, 66, 0)
-
-
-def directional(n, p0, p1, stops):
-    """An n x n RGB image shaded by stops along the line from p0 (t=0) to p1 (t=1)."""
-    dx, dy = p1[0] - p0[0], p1[1] - p0[1]
-    length = math.hypot(dx, dy)
-    ux, uy = dx / length, dy / length
-    size = int(n * 1.5) | 1
-    centre_t = ((n / 2 - p0[0]) * ux + (n / 2 - p0[1]) * uy) / length
-    strip = Image.new("RGB", (size, 1))
-    strip.putdata([rgb(stops_colour(stops, centre_t + (x - size / 2) / length))
-                   for x in range(size)])
-    strip = strip.resize((size, size), Image.NEAREST)
-    turned = strip.rotate(-math.degrees(math.atan2(uy, ux)), Image.BICUBIC)
-    corner = (size - n) // 2
-    return turned.crop((corner, corner, corner + n, corner + n))
 
 
 class IconGeometry:
@@ -591,125 +597,6 @@ class IconGeometry:
                               cx + bar / 2, cy + COIN_RADIUS * 0.74)
 
 
-class IconPainter:
-    """Draws the icon for one size on a large canvas."""
-
-    def __init__(self, size):
-        self.size = size
-        self.n = ICON_CANVAS
-        self.unit = self.n / 256 * ICON_SCALE
-        self.image = Image.new("RGBA", (self.n, self.n), (0, 0, 0, 0))
-        self.shape = IconGeometry(max(LINE, 256 / size))
-        self.line = self.shape.line
-
-    def p(self, point):
-        return ((point[0] - 128) * self.unit + self.n / 2,
-                (point[1] - 128) * self.unit + self.n / 2)
-
-    def circle_box(self, centre, radius):
-        x, y = self.p(centre)
-        r = radius * self.unit
-        return (x - r, y - r, x + r, y + r)
-
-    def width(self, units):
-        return max(1, int(round(units * self.unit)))
-
-    def mask(self):
-        return Image.new("L", (self.n, self.n), 0)
-
-    def fill(self, mask, paint):
-        """Paints a colour or an RGB image through a mask."""
-        if isinstance(paint, tuple):
-            layer = Image.new("RGBA", (self.n, self.n), rgb(paint) + (255,))
-        else:
-            layer = paint.convert("RGBA")
-        layer.putalpha(mask)
-        self.image.alpha_composite(layer)
-
-    def gradient(self, ends, stops):
-        return directional(self.n, self.p(ends[0]), self.p(ends[1]), stops)
-
-    def disc(self, centre, radius, paint):
-        mask = self.mask()
-        ImageDraw.Draw(mask).ellipse(self.circle_box(centre, radius), fill=255)
-        self.fill(mask, paint)
-
-    def sheet(self):
-        corners = [self.p(c) for c in self.shape.sheet]
-        outer = self.mask()
-        ImageDraw.Draw(outer).polygon(corners, fill=255)
-        self.fill(outer.filter(ImageFilter.MaxFilter(self.width(self.line) | 1)), ROLL_OUTLINE)
-        inner = self.mask()
-        ImageDraw.Draw(inner).polygon(corners, fill=255)
-        self.fill(inner, self.gradient(self.shape.sheet_gradient, SHEET_STOPS))
-
-    def roll_silhouette(self, grow):
-        mask = self.mask()
-        pen = ImageDraw.Draw(mask)
-        for centre in (ROLL_FACE, self.shape.back):
-            pen.ellipse(self.circle_box(centre, ROLL_RADIUS + grow), fill=255)
-        pen.polygon([self.p(c) for c in self.shape.band(grow)], fill=255)
-        return mask
-
-    def roll(self):
-        line = self.line
-        self.fill(self.roll_silhouette(line), ROLL_OUTLINE)
-        self.fill(self.roll_silhouette(0), self.gradient(self.shape.side_gradient, ROLL_SIDE_STOPS))
-
-        # The front end: the turns of vinyl round a cardboard core.
-        self.disc(ROLL_FACE, ROLL_RADIUS + line / 2, ROLL_OUTLINE)
-        self.disc(ROLL_FACE, ROLL_RADIUS - line / 2,
-                  self.gradient(self.shape.face_gradient, ROLL_FACE_STOPS))
-        if self.size >= 48:
-            turns = self.mask()
-            pen = ImageDraw.Draw(turns)
-            for radius in self.shape.turn_radii(4 if self.size < 64 else 7):
-                pen.ellipse(self.circle_box(ROLL_FACE, radius), outline=255,
-                            width=self.width(line * 0.45))
-            self.fill(scaled_mask(turns, 0.35), TURNS)
-        self.disc(ROLL_FACE, CORE_RADIUS + line / 2, ROLL_OUTLINE)
-        self.disc(ROLL_FACE, CORE_RADIUS - line / 2, CORE)
-        self.disc(ROLL_FACE, HOLE_RADIUS + line / 2, ROLL_OUTLINE)
-        self.disc(ROLL_FACE, HOLE_RADIUS - line / 2, TUBE_INSIDE)
-        # Only the far inside wall of the tube catches light.
-        shade = self.mask()
-        ImageDraw.Draw(shade).ellipse(self.circle_box(self.shape.tube_shadow,
-                                                      HOLE_RADIUS - line / 2), fill=255)
-        hole = self.mask()
-        ImageDraw.Draw(hole).ellipse(self.circle_box(ROLL_FACE, HOLE_RADIUS - line / 2), fill=255)
-        self.fill(ImageChops.multiply(shade, hole), HOLE)
-
-    def coin(self):
-        line = self.line
-        for centre in (COIN, self.shape.coin_edge):
-            self.disc(centre, COIN_RADIUS + line, COIN_OUTLINE)
-        band = self.mask()
-        pen = ImageDraw.Draw(band)
-        pen.ellipse(self.circle_box(self.shape.coin_edge, COIN_RADIUS), fill=255)
-        pen.rectangle(self.p((COIN[0] - COIN_RADIUS, COIN[1])) +
-                      self.p((COIN[0] + COIN_RADIUS, self.shape.coin_edge[1])), fill=255)
-        self.fill(band, COIN_SIDE)
-        self.disc(COIN, COIN_RADIUS, self.gradient(self.shape.coin_gradient, COIN_STOPS))
-        if self.size >= 48:
-            ring = self.mask()
-            ImageDraw.Draw(ring).ellipse(self.circle_box(COIN, COIN_RADIUS * 0.82), outline=255,
-                                         width=self.width(line * 0.6))
-            self.fill(ring, COIN_RING)
-
-        arcs, stroke, bar = self.shape.dollar()
-        pen = ImageDraw.Draw(self.image)
-        for centre, radius, start, end in arcs:
-            pen.arc(self.circle_box(centre, radius + stroke / 2), start, end, fill=DOLLAR,
-                    width=self.width(stroke))
-        pen.rectangle(self.p(bar[:2]) + self.p(bar[2:]), fill=DOLLAR)
-
-    def render(self):
-        self.sheet()
-        self.roll()
-        self.coin()
-        return self.image.resize((self.size, self.size), Image.LANCZOS)
-
-
 # At 16 pixels a scaled-down drawing turns to mush, so that size is drawn pixel by pixel.
 ICON_16 = [
     ".........YYYYY..",
@@ -744,12 +631,26 @@ def icon_16():
     return image
 
 
+def rasterise(svg, size):
+    png = subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size)],
+                         input=svg.encode(), capture_output=True, check=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
 def icon(size):
-    return icon_16() if size == 16 else IconPainter(size).render()
+    """The 16-pixel icon is drawn by hand; 32 and 48 pixels are the master tuned for their size,
+    the larger sizes the master itself."""
+    if size == 16:
+        return icon_16()
+    return rasterise(icon_svg(size if size < 64 else None), size)
 
 
-def icon_svg():
-    shape = IconGeometry(LINE)
+def icon_svg(size=None):
+    """The icon as SVG; for a small size, with outlines about a pixel wide and without the
+    details that would only blur there (the turns of vinyl below 48 pixels, the coin's ring)."""
+    small = size is not None
+    shape = IconGeometry(max(LINE, 256 / size) if small else LINE)
+    turns = 7 if not small else 4 if size >= 48 else 0
 
     def hexa(colour):
         return "#%02x%02x%02x" % rgb(colour)
@@ -793,7 +694,7 @@ def icon_svg():
         body.append(circle(ROLL_FACE, ROLL_RADIUS + grow, paint))
     body.append(circle(ROLL_FACE, ROLL_RADIUS + line / 2, outline))
     body.append(circle(ROLL_FACE, ROLL_RADIUS - line / 2, "url(#face)"))
-    for radius in shape.turn_radii(7):
+    for radius in shape.turn_radii(turns) if turns else []:
         body.append(circle(ROLL_FACE, radius, "none",
                            f' stroke="{hexa(TURNS)}" stroke-opacity="0.35" '
                            f'stroke-width="{num(line * 0.45)}"'))
@@ -810,8 +711,9 @@ def icon_svg():
                 f'width="{num(2 * COIN_RADIUS)}" height="{num(COIN_EDGE)}" '
                 f'fill="{hexa(COIN_SIDE)}"/>')
     body.append(circle(COIN, COIN_RADIUS, "url(#coin)"))
-    body.append(circle(COIN, COIN_RADIUS * 0.82 - line * 0.3, "none",
-                       f' stroke="{hexa(COIN_RING)}" stroke-width="{num(line * 0.6)}"'))
+    if not small or size >= 48:
+        body.append(circle(COIN, COIN_RADIUS * 0.82 - line * 0.3, "none",
+                           f' stroke="{hexa(COIN_RING)}" stroke-width="{num(line * 0.6)}"'))
     arcs, stroke, bar = shape.dollar()
     path = " ".join(arc(*a) for a in arcs)
     body.append(f'<path d="{path}" fill="none" stroke="{hexa(DOLLAR)}" '
@@ -901,7 +803,7 @@ def icon_entry(image, palette, bits):
     return header + table + colours + transparency
 
 
-def write_ico(path, images):
+def ico_file(images):
     """images: (RGBA image, bits per pixel, palette) in the order to store them."""
     entries = [(image.size, bits, icon_entry(image, palette, bits))
                for image, bits, palette in images]
@@ -913,28 +815,84 @@ def write_ico(path, images):
                                  (1 << bits) if bits < 8 else 0, 0, 1, bits, len(entry), offset)
         offset += len(entry)
         data += entry
-    path.write_bytes(directory + data)
+    return directory + data
 
 
-def main():
-    rng = random.Random(SEED)
-    picture = background(rng)
-    picture.save(HERE / "background.jpg", "JPEG", quality=85, optimize=True, progressive=False)
+def encoded(image, form, **options):
+    out = io.BytesIO()
+    image.save(out, form, **options)
+    return out.getvalue()
+
+
+def artwork():
+    """Every file the script makes: its path under resources/ and its bytes."""
+    files = {}
+    for scale in SCALES:
+        name = "background.jpg" if scale == 1 else f"background@{scale}x.jpg"
+        files[name] = encoded(background(scale), "JPEG", quality=85, optimize=True,
+                              progressive=False)
 
     icons = {size: icon(size) for size in (16, 32, 48, 64, 128, 256)}
     for size, image in icons.items():
-        folder = HERE / "icons" / "hicolor" / f"{size}x{size}" / "apps"
-        folder.mkdir(parents=True, exist_ok=True)
-        image.save(folder / "org.flendrax.Flendrax.png", optimize=True)
-    scalable = HERE / "icons" / "hicolor" / "scalable" / "apps"
-    scalable.mkdir(parents=True, exist_ok=True)
-    (scalable / "org.flendrax.Flendrax.svg").write_text(icon_svg(), encoding="utf-8")
+        files[f"icons/hicolor/{size}x{size}/apps/org.flendrax.Flendrax.png"] = encoded(
+            image, "PNG", optimize=True)
+    files["icons/hicolor/scalable/apps/org.flendrax.Flendrax.svg"] = icon_svg().encode()
 
     small = [icons[size] for size in (16, 32, 48)]
     colours = palette_256(small)
-    write_ico(HERE / "flendrax.ico", [(image, 4, PALETTE_16) for image in small] +
-              [(image, 8, colours) for image in small])
+    files["flendrax.ico"] = ico_file([(image, 4, PALETTE_16) for image in small] +
+                                     [(image, 8, colours) for image in small])
+    return files
+
+
+def images_in(name, data):
+    """The pixels a file holds, one RGBA image for each image in it."""
+    if name.endswith(".ico"):
+        ico = IcoImagePlugin.IcoFile(io.BytesIO(data))
+        return [ico.frame(index).convert("RGBA") for index in range(len(ico.entry))]
+    return [Image.open(io.BytesIO(data)).convert("RGBA")]
+
+
+def looks_the_same(name, made, committed):
+    """Byte for byte, or, where another version of libjpeg, zlib or librsvg may encode or round
+    differently, pixel for pixel: no channel more than 2 apart, save one in a thousand."""
+    if made == committed:
+        return True
+    if name.endswith(".svg"):
+        return False
+    ours, theirs = images_in(name, made), images_in(name, committed)
+    if [image.size for image in ours] != [image.size for image in theirs]:
+        return False
+    for a, b in zip(ours, theirs):
+        histogram = ImageChops.difference(a, b).histogram()
+        channels = a.width * a.height * 4
+        apart = sum(sum(histogram[band * 256 + 3:band * 256 + 256]) for band in range(4))
+        if apart > channels / 1000:
+            return False
+    return True
+
+
+def check(files):
+    stale = [name for name, data in files.items()
+             if not (HERE / name).is_file() or not looks_the_same(name, data,
+                                                                    (HERE / name).read_bytes())]
+    for name in stale:
+        print(f"resources/{name} is not what make-artwork.py draws", file=sys.stderr)
+    return 1 if stale else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="compare the committed files with what the script draws")
+    files = artwork()
+    if parser.parse_args().check:
+        return check(files)
+    for name, data in files.items():
+        (HERE / name).parent.mkdir(parents=True, exist_ok=True)
+        (HERE / name).write_bytes(data)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "accessibility.h"
+#include "appicon.h"
 #include "backgroundwidget.h"
 #include "chargelabel.h"
 #include "decimalkeyfilter.h"
@@ -79,10 +80,10 @@ Flendrax::Flendrax(QWidget *parent)
     installAccessibility();
     setObjectName(u"Flendrax"_s);
     setWindowTitle(toQString(layout::caption));
-    setWindowIcon(QIcon(u":/flendrax.ico"_s));
+    setWindowIcon(appIcon());
 
     buildMenus();
-    auto *surface = new BackgroundWidget(u":/background.jpg"_s, layout::clientSize, this);
+    auto *surface = new BackgroundWidget(layout::clientSize, this);
     surface->setFont(fontFor(layout::windowFont));
     setCentralWidget(surface);
     buildControls(surface);

@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
@@ -7,7 +8,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 struct Faces {
-    QStringList families;
+    QString designed;
+    QString lookAlike;
     QFont::StyleHint hint;
 };
 
@@ -16,14 +18,24 @@ Faces facesFor(layout::Face face)
 {
     switch (face) {
     case layout::Face::Algerian:
-        return {{u"Algerian"_s, u"Romande ADF Style Std"_s}, QFont::Serif};
+        return {u"Algerian"_s, u"Romande ADF Style Std"_s, QFont::Serif};
     case layout::Face::Perpetua:
-        return {{u"Perpetua"_s, u"Liberation Serif"_s}, QFont::Serif};
+        return {u"Perpetua"_s, u"Liberation Serif"_s, QFont::Serif};
     case layout::Face::MsSansSerif:
     case layout::Face::Standard:
         break;
     }
-    return {{u"MS Sans Serif"_s, u"Liberation Sans"_s}, QFont::SansSerif};
+    return {u"MS Sans Serif"_s, u"Liberation Sans"_s, QFont::SansSerif};
+}
+
+// Qt looks for a family it does not find among every font on the system, and
+// does it again for each size and weight; so the designed face is asked for
+// only where it is installed, and its look-alike otherwise. The list of
+// installed families is read once.
+bool isInstalled(const QString &family)
+{
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -32,7 +44,7 @@ QFont fontFor(const layout::Font &font)
 {
     const Faces faces = facesFor(font.face);
     QFont result;
-    result.setFamilies(faces.families);
+    result.setFamily(isInstalled(faces.designed) ? faces.designed : faces.lookAlike);
     result.setStyleHint(faces.hint);
     result.setPointSizeF(font.points);
     result.setBold(font.weight == layout::Weight::Bold);

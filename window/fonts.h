@@ -4,6 +4,7 @@
 
 #include <QFont>
 
-// The font a control asks for: the face the window was designed with, then
-// look-alikes that a Linux desktop has, then the generic family of its kind.
+// The font a control asks for: the face the window was designed with where it
+// is installed, otherwise a look-alike that a Linux desktop has; the generic
+// family of its kind after that.
 [[nodiscard]] QFont fontFor(const layout::Font &font);

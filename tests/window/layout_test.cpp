@@ -6,6 +6,7 @@
 #include "linewidget.h"
 #include "windowcontrol.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -66,6 +67,17 @@ bool isKind(const QWidget *widget, const QString &kind)
     if (kind == u"text box"_s)
         return qobject_cast<const QLineEdit *>(widget);
     return false;
+}
+
+// The family the window asks for: the designed face where it is installed, its
+// look-alike otherwise (fallbackFonts checks that one is used).
+QString askedFor(const QString &designed)
+{
+    static const QHash<QString, QString> lookAlikes{{u"Algerian"_s, u"Romande ADF Style Std"_s},
+                                                    {u"Perpetua"_s, u"Liberation Serif"_s},
+                                                    {u"MS Sans Serif"_s, u"Liberation Sans"_s}};
+    return QFontDatabase::families().contains(designed, Qt::CaseInsensitive) ? designed
+                                                                              : lookAlikes.value(designed);
 }
 
 QRgb pixel(const QImage &image, QPoint at)
@@ -199,7 +211,7 @@ void LayoutTest::controls()
     if (family.isEmpty()) {
         QCOMPARE(widget->font(), surface()->font());
     } else {
-        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().family(), askedFor(family));
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->font().italic(), false);
@@ -331,7 +343,7 @@ void LayoutTest::picture()
     QFETCH(QPoint, at);
     QFETCH(bool, onPicture);
 
-    const QImage picture(u":/background.jpg"_s);
+    const QImage picture(u":/reference/background.jpg"_s);
     QCOMPARE(picture.size(), QSize(640, 428));
     const QImage shown = surface()->grab().toImage();
     const QRgb expected = onPicture ? pixel(picture, at)
@@ -389,7 +401,8 @@ void LayoutTest::resizingMovesNothing()
         QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
 }
 
-// Sixteen and 256 colours at 16, 32 and 48 pixels square.
+// Sixteen and 256 colours at 16, 32 and 48 pixels square in the program's icon;
+// the window's icon adds the hicolor images of 64 to 256 pixels.
 void LayoutTest::icon()
 {
     QImageReader reader(u":/flendrax.ico"_s);
@@ -407,9 +420,16 @@ void LayoutTest::icon()
     const QList<std::pair<int, int>> expected{{16, 4}, {16, 8}, {32, 4}, {32, 8}, {48, 4}, {48, 8}};
     QCOMPARE(found, expected);
 
-    QList<QSize> sizes = m_window->windowIcon().availableSizes();
+    const QIcon windowIcon = m_window->windowIcon();
+    QList<QSize> sizes = windowIcon.availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    for (const int size : {64, 128, 256}) {
+        const QImage hicolor(u":/reference/icons/hicolor/%1x%1/apps/org.flendrax.Flendrax.png"_s.arg(size));
+        const QImage shown = windowIcon.pixmap(size).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 hicolor.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 QTEST_MAIN(LayoutTest)
