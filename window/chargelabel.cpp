@@ -70,6 +70,14 @@ void ChargeLabel::showCharge(const QString &charge)
 // fits at, else the smallest size with the middle of the charge left out.
 void ChargeLabel::fitText()
 {
+    // Until the first charge there is nothing to fit, and measuring would load
+    // the large face before the first frame for nothing.
+    if (text().isEmpty()) {
+        m_shownText.clear();
+        setToolTip({});
+        update();
+        return;
+    }
     const qreal padding = inkPadding + margin();
     const QRectF area = QRectF(contentsRect()).adjusted(padding, padding, -padding, -padding);
     const QString charge = text();
