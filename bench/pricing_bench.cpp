@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the pricing engine and counts the heap allocations computeCharge makes
 // (allocs_per_calc, which should stay 0).
 // Run: cmake --build --preset default && build/default/bench/pricing_bench

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the program like any freedesktop application and packs it as a Debian package.
 set(FLENDRAX_APP_ID org.flendrax.Flendrax)
 set(FLENDRAX_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/flendrax)

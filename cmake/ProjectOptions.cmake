@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings and sanitizers shared by every target of the project.
 add_library(flendrax_options INTERFACE)
 target_compile_options(flendrax_options INTERFACE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Works out and writes the charge for any nine box texts and any profit options.
 // Input: byte 0 picks the number format (see numberformats.h), bits 0-3 of byte 1
 // select opt1-opt4 ('8' is opt4 alone); then the texts of txtVIY1, txtPPR1, txtIU1,

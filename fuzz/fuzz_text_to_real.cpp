@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads any text as a number in any of the user's number formats.
 // Input: the first byte picks the format (see numberformats.h: '0' English,
 // '1' German, '2' French...); the remaining bytes are the text read.

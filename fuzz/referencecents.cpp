@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "referencecents.h"
 
 #include <fmt/format.h>

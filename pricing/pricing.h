@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The pricing engine: what the vinyl a job used costs, and what to charge for it.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws Flendrax's window background (background.jpg, and background@2x.jpg for screens scaled
 by two) and icon (flendrax.ico, icons/hicolor/). The icon's master is the SVG; every PNG but the
 16-pixel one is rasterised from it with rsvg-convert.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backgroundwidget.h"
 
 #include "rawimage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "linewidget.h"
 
 #include <QPainter>

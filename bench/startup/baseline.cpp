@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program does to show a window: the yardstick for the
 // program's own start-up time and memory. Same client size, no controls; with
 // the argument "text", one label, which brings in Qt's whole text stack.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the X display and reports, in one line, how long it took
 // until its window was mapped and until the window first showed something,
 // and the program's peak resident memory:

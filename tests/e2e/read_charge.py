@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Prints what the running program's charge label says through the accessibility
 tree, such as "You will charge $2.22"; waits until it equals the expected text
 given as the first argument."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window does when asked: Calculate, About, the three ways to close it,
 // the message on a wrong figure, the locale's separators, and copying the charge.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "faultmessage.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at start and under the keyboard alone: where the focus starts, the
 // Tab order, the option group, the access keys and Enter or Space on a button.
 

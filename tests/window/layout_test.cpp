@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it is built: every control, menu and line where the design puts
 // it, drawn in the right order, and nothing moving when the window is resized.
 
