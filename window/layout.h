@@ -52,10 +52,12 @@ struct Menu {
 };
 
 // Neither menu entry has a shortcut key.
+// clang-format off
 inline constexpr std::array menus{
     Menu{"mnuFile", "&File", "mnuExit", "&Exit", Command::Close},
     Menu{"mnuHelp", "&Help", "mnuAbout", "&About", Command::About},
 };
+// clang-format on
 
 enum class Kind {
     Label,
@@ -110,6 +112,7 @@ inline constexpr Font standard{};
 inline constexpr Font windowFont{Face::MsSansSerif, 7.5};
 
 // By tab index: the row's position is its place in the keyboard order.
+// clang-format off
 inline constexpr std::array controls{
     //      name        kind                        text at start                           left   top  width height  font                                  slot
     Control{"lblTitle", Kind::CentredLabel,         "Mirvaltic",                            {840,  120, 7815, 615}, {Face::Algerian, 27.75}},
@@ -141,12 +144,14 @@ inline constexpr std::array controls{
     Control{"txtIU2",   Kind::TextBox,              "",                                     {5760, 2040, 1455, 375}, {Face::MsSansSerif, 12},               cell(2, Box::InchesUsed)},
     Control{"txtIU3",   Kind::TextBox,              "",                                     {5760, 2520, 1455, 375}, {Face::MsSansSerif, 12},               cell(3, Box::InchesUsed)},
 };
+// clang-format on
 
 struct ToolTip {
     std::string_view control;
     std::string_view text;
 };
 
+// clang-format off
 inline constexpr std::array toolTips{
     ToolTip{"opt1", "You get what you put into it. or in other words you get no profit!"},
     ToolTip{"opt2", "You get payed what you put in and multiply that by 2."},
@@ -154,6 +159,7 @@ inline constexpr std::array toolTips{
     ToolTip{"opt4", "You you get what you pun in and multiply that number by 4."},
     ToolTip{"cmdCal", "Clicke here to calculate the money you will make."},
 };
+// clang-format on
 
 // Drawn one pixel wide in the window-text colour, from (x1, y1) to (x2, y2).
 struct Line {
@@ -170,6 +176,7 @@ struct Line {
             line.y2 / twipsPerPixel};
 }
 
+// clang-format off
 inline constexpr std::array lines{
     //   name      x1    y1    x2    y2
     Line{"Line1",  720,  120,  720,  840},
@@ -187,6 +194,7 @@ inline constexpr std::array lines{
     Line{"Line13", 4320, 7080, 4440, 7200},
     Line{"Line14", 4320, 7320, 4440, 7200},
 };
+// clang-format on
 
 // Every figure is a whole number of pixels, so nothing is rounded on the way.
 [[nodiscard]] constexpr bool wholePixels(int twips) { return twips % twipsPerPixel == 0; }

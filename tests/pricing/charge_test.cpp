@@ -52,6 +52,7 @@ TEST_P(ComputeCharge, GivesTheExpectedOutcome)
     EXPECT_EQ(computeCharge(GetParam().inputs), GetParam().outcome);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Charges, ComputeCharge, testing::Values(
     Calculation{"one row at cost", inputs(opt1, example), Amount{Money{22'200}}},
     Calculation{"one row doubled", inputs(opt2, example), Amount{Money{44'400}}},
@@ -78,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Charges, ComputeCharge, testing::Values(
     Calculation{"first selected option decides", inputs({{false, true, true, true}}, example), Amount{Money{44'400}}},
     Calculation{"pasted and dollar forms", inputs(opt1, {"50\n", "$40", "\u00A0100\r\n"}), Amount{Money{22'200}}},
     Calculation{"no option", inputs(noOption, example), NoResult{}}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Faults, ComputeCharge, testing::Values(
     Calculation{"empty first row", inputs(opt1, {"", "", ""}),
                 conversionFault(1, Box::Yards, Step::RollLength)},
@@ -118,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ComputeCharge, testing::Values(
                 fault(FaultKind::OverflowFault, 0, Step::Profit)},
     Calculation{"a fault wins over no option", inputs(noOption, {"abc", "40", "100"}),
                 conversionFault(1, Box::Yards, Step::RollLength)}));
+// clang-format on
 
 TEST(ComputeChargeLocale, ReadsTheUsersSeparators)
 {

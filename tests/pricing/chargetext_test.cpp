@@ -26,6 +26,7 @@ TEST_P(FormatCharge, WritesDollarsWithTwoDecimals)
 constexpr std::int64_t maxCount = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t minCount = std::numeric_limits<std::int64_t>::min();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Money, FormatCharge, testing::Values(
     Written{Money{22'200}, "$2.22"},
     Written{Money{0}, "$0.00"},
@@ -40,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Money, FormatCharge, testing::Values(
     Written{Money{12'345'678'900}, "$1,234,567.89"},
     Written{Money{maxCount}, "$922,337,203,685,477.58"},
     Written{Money{minCount}, "-$922,337,203,685,477.58"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Real, FormatCharge, testing::Values(
     Written{(2.22 + 40.0 / 1800.0 * 100.0) * 2, "$8.88"},
     Written{2.22 + 40.0 / 1800.0 * 100.0, "$4.44"},
@@ -58,11 +61,14 @@ INSTANTIATE_TEST_SUITE_P(Real, FormatCharge, testing::Values(
     Written{123.0, "$123.00"},
     Written{1e15, "$1,000,000,000,000,000.00"},
     Written{9007199254740993.0, "$9,007,199,254,740,992.00"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NoText, FormatCharge, testing::Values(
     Written{Empty{}, ""},
     Written{std::numeric_limits<double>::infinity(), ""},
     Written{std::numeric_limits<double>::quiet_NaN(), ""}));
+// clang-format on
 
 TEST(FormatChargeHuge, WritesEveryDigitOfTheLargestValues)
 {

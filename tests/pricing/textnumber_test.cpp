@@ -68,6 +68,7 @@ TEST_P(TextToReal, ReadsOrRefuses)
     expectReading(std::get<1>(GetParam()), *std::get<0>(GetParam()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(English, TextToReal, testing::Combine(testing::Values(&english), testing::Values(
     Reading{"12", 12.0},
     Reading{" 12 ", 12.0},
@@ -120,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(English, TextToReal, testing::Combine(testing::Values(&
     Reading{"1,234.5,6", {}},
     Reading{"\u09EA\u09E6", {}}, // Bengali digits, not this locale's
     Reading{std::string("1\0", 2), {}})));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(German, TextToReal, testing::Combine(testing::Values(&german), testing::Values(
     Reading{"1.234,5", 1234.5},
     Reading{"1,5", 1.5},
@@ -132,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(German, TextToReal, testing::Combine(testing::Values(&g
     Reading{"1,5,0", {}},
     Reading{"1 234,5", {}},
     Reading{"1'234,5", {}})));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(French, TextToReal, testing::Combine(testing::Values(&french), testing::Values(
     Reading{"1\u202F234,5", 1234.5},
     Reading{"1 234,5", 1234.5},
@@ -153,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(French, TextToReal, testing::Combine(testing::Values(&f
     Reading{"1\t234", {}},
     Reading{"1.234,5", {}},
     Reading{"1.5", {}})));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Swiss, TextToReal, testing::Combine(testing::Values(&swiss), testing::Values(
     Reading{"1'234.5", 1234.5},
     Reading{"1\u2019234.5", 1234.5},
@@ -166,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Swiss, TextToReal, testing::Combine(testing::Values(&sw
     Reading{"1'234\u2019567", {}},
     Reading{"1 234.5", {}},
     Reading{"1,5", {}})));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EgyptianArabic, TextToReal, testing::Combine(testing::Values(&egyptian), testing::Values(
     Reading{"\u0661\u066C\u0662\u0663\u0664\u066B\u0665", 1234.5},       // ١٬٢٣٤٫٥
     Reading{"\u061C-\u0661\u066C\u0662\u0663\u0664\u066B\u0665", -1234.5}, // as the locale writes it
@@ -179,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(EgyptianArabic, TextToReal, testing::Combine(testing::V
     Reading{"1,5", {}},
     Reading{"\u0661\u066C\u0662\u0663", {}},
     Reading{"\u0661\u066B\u0662.\u0663", {}})));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Persian, TextToReal, testing::Combine(testing::Values(&persian), testing::Values(
     Reading{"\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5", 1234.5},               // ۱٬۲۳۴٫۵
     Reading{"\u200E\u2212\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5", -1234.5},  // as the locale writes it
@@ -188,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Persian, TextToReal, testing::Combine(testing::Values(&
     Reading{"\u06F12\u0663", 123.0}, // digits of different sets, each read for its value
     Reading{"\u06F1,\u06F2\u06F3\u06F4", {}},
     Reading{"\u06F1\u066C\u06F2\u06F3", {}})));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Hindi, TextToReal, testing::Combine(testing::Values(&hindi), testing::Values(
     Reading{"12,34,567.5", 1234567.5},
     Reading{"1,23,45,67,890", 1234567890.0},
@@ -202,14 +215,18 @@ INSTANTIATE_TEST_SUITE_P(Hindi, TextToReal, testing::Combine(testing::Values(&hi
     Reading{"1,234,56,789", {}},
     Reading{"12,34,567,890", {}},
     Reading{"0,12,345", {}})));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Bengali, TextToReal, testing::Combine(testing::Values(&bengali), testing::Values(
     Reading{"\u09E7,\u09E8\u09E9,\u09EA\u09EB\u09EC.\u09EB", 123456.5}, // ১,২৩,৪৫৬.৫
     Reading{"\u09EA\u09E6", 40.0},
     Reading{"\u09E7,\u09E8\u09E9", {}})));
+// clang-format on
 
 // What reads the same in every locale: blanks and bidi marks around a number, the
 // signs, a dollar sign and digits of the Arabic and Devanagari sets.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryLocale, TextToReal, testing::Combine(
     testing::Values(&english, &german, &french, &swiss, &egyptian, &persian, &hindi, &bengali),
     testing::Values(
@@ -264,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLocale, TextToReal, testing::Combine(
         Reading{"\x80" "40", {}},
         Reading{"4\xD9", {}}, // the first byte of an Arabic-Indic digit
         Reading{"\xD9\xA0\xA0", {}})));
+// clang-format on
 
 TEST(TextToRealFormat, ASeparatorThatIsADecimalSeparatorNeverGroups)
 {
