@@ -34,20 +34,11 @@ thread_local std::uint64_t allocations = 0;
 
 } // namespace
 
-AllocationCounter::AllocationCounter() noexcept : m_start(allocations)
-{
-    ++countingDepth;
-}
+AllocationCounter::AllocationCounter() noexcept : m_start(allocations) { ++countingDepth; }
 
-AllocationCounter::~AllocationCounter()
-{
-    --countingDepth;
-}
+AllocationCounter::~AllocationCounter() { --countingDepth; }
 
-std::uint64_t AllocationCounter::count() const noexcept
-{
-    return allocations - m_start;
-}
+std::uint64_t AllocationCounter::count() const noexcept { return allocations - m_start; }
 
 void AllocationCounter::noteAllocation() noexcept
 {
@@ -58,7 +49,10 @@ void AllocationCounter::noteAllocation() noexcept
 // The library's other forms (arrays, nothrow, sized deletes) are defined to call
 // these four, so replacing them counts every allocation.
 void *operator new(std::size_t size) { return orThrow(allocate(size)); }
-void *operator new(std::size_t size, std::align_val_t alignment) { return orThrow(allocateAligned(size, alignment)); }
+void *operator new(std::size_t size, std::align_val_t alignment)
+{
+    return orThrow(allocateAligned(size, alignment));
+}
 void operator delete(void *memory) noexcept { std::free(memory); }
 // GCC asks for the sized form beside the plain one.
 void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }

@@ -5,7 +5,8 @@
 
 // Counts the heap allocations this thread makes while an AllocationCounter is
 // alive. The benchmark binary replaces the global operator new to feed it.
-class AllocationCounter {
+class AllocationCounter
+{
 public:
     AllocationCounter() noexcept;
     ~AllocationCounter();

@@ -4,8 +4,8 @@
 // Run: cmake --build --preset default && build/default/bench/pricing_bench
 
 #include "allocationcounter.h"
-#include "pricing.h"
 #include "conversions.h"
+#include "pricing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,8 +79,8 @@ void computeAndFormat(benchmark::State &state, const ChargeInputs &inputs, std::
         std::string text = pricing::formatCharge(std::get<Amount>(outcome), format);
         benchmark::DoNotOptimize(text);
     }
-    state.counters["allocs_per_calc"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_calc"] = benchmark::Counter(static_cast<double>(allocations),
+                                                           benchmark::Counter::kAvgIterations);
 }
 
 void textToReal(benchmark::State &state, std::string_view text)

@@ -12,7 +12,7 @@ namespace fuzzing {
 // A charge text taken apart.
 struct ChargeText {
     bool negative = false;
-    std::string cents;           // every digit, separators left out: "123456" for $1,234.56
+    std::string cents;             // every digit, separators left out: "123456" for $1,234.56
     std::string_view unsignedPart; // the text after "-$" or "$"
 };
 

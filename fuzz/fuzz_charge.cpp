@@ -37,7 +37,8 @@ using pricing::Step;
 
 // The nine box texts, each in a heap block of exactly its size, so that
 // AddressSanitizer sees a read past the end of any one of them.
-class BoxTexts {
+class BoxTexts
+{
 public:
     explicit BoxTexts(std::string_view texts)
     {
@@ -131,7 +132,8 @@ void checkCharge(const Amount &amount, const NumberFormat &format)
     const std::string text = pricing::formatCharge(amount, format);
     const auto charge = fuzzing::matchChargeText(text, format);
     require(charge.has_value(), "a charge text follows $###,##0.00", text);
-    require(charge->cents == expectedCents, "a charge text shows the cents rounded half away from zero", text);
+    require(charge->cents == expectedCents, "a charge text shows the cents rounded half away from zero",
+            text);
     require(charge->negative == (value < 0 && expectedCents != "000"),
             "a '-' stands before a negative charge that is not $0.00", text);
 
@@ -152,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const NumberFormat &format = fuzzing::pickFormat(data[0]);
     const BoxTexts texts({reinterpret_cast<const char *>(data) + 2, size - 2});
     const ChargeInputs inputs = texts.inputs(data[1]);
-    const bool anyOption = std::ranges::any_of(inputs.profit.selected, [](bool selected) { return selected; });
+    const bool anyOption = std::ranges::any_of(inputs.profit.selected,
+                                               [](bool selected) { return selected; });
 
     const pricing::ChargeOutcome outcome = pricing::computeCharge(inputs, format);
     if (const auto *fault = std::get_if<Fault>(&outcome)) {

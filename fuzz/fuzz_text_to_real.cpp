@@ -95,8 +95,8 @@ void checkText(std::string_view text, const NumberFormat &format)
     const std::string_view after = bidiMarks[text.size() % bidiMarks.size()];
     require(sameResult(read(std::string(before) + std::string(text) + std::string(after)), result),
             "blanks around a text change nothing", text);
-    require(sameResult(read(" \t" + std::string(text) + "\r\n"), result), "blanks around a text change nothing",
-            text);
+    require(sameResult(read(" \t" + std::string(text) + "\r\n"), result),
+            "blanks around a text change nothing", text);
 
     if (!startsWithAny(core, signs)) {
         const std::string unsignedText(core);
@@ -105,8 +105,8 @@ void checkText(std::string_view text, const NumberFormat &format)
         require(sameResult(read("\u200E\u2212\u200E" + unsignedText), negated(result)),
                 "a minus sign between direction marks negates the number", text);
         const Result<Real> dollar = core.starts_with('$') ? Result<Real>{FaultKind::ConversionFault} : result;
-        require(sameResult(read("$" + unsignedText), dollar), "a dollar sign before the digits changes nothing",
-                text);
+        require(sameResult(read("$" + unsignedText), dollar),
+                "a dollar sign before the digits changes nothing", text);
         require(sameResult(read("-$\u00A0" + unsignedText), negated(dollar)),
                 "a dollar sign before the digits changes nothing", text);
     }

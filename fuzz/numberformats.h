@@ -16,19 +16,26 @@ inline const std::array<pricing::NumberFormat, 10> &numberFormats()
 {
     using pricing::NumberFormat;
     static const std::array<NumberFormat, 10> formats{{
-        NumberFormat{}, // en_US
+        NumberFormat{},         // en_US
         NumberFormat{",", "."}, // de_DE
-        NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u202F",
+        NumberFormat{.decimalSeparator = ",",
+                     .groupSeparator = "\u202F",
                      .otherGroupSeparators = {" ", "\u00A0"}}, // fr_FR
-        NumberFormat{.decimalSeparator = ".", .groupSeparator = "\u2019", .otherGroupSeparators = {"'"}}, // de_CH
-        NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u00A0",
+        NumberFormat{
+            .decimalSeparator = ".", .groupSeparator = "\u2019", .otherGroupSeparators = {"'"}}, // de_CH
+        NumberFormat{.decimalSeparator = ",",
+                     .groupSeparator = "\u00A0",
                      .otherGroupSeparators = {" ", "\u202F"}}, // nb_NO
-        NumberFormat{".", ""}, // no grouping
-        NumberFormat{.decimalSeparator = "\u066B", .groupSeparator = "\u066C", .otherDecimalSeparators = {"."},
+        NumberFormat{".", ""},                                 // no grouping
+        NumberFormat{.decimalSeparator = "\u066B",
+                     .groupSeparator = "\u066C",
+                     .otherDecimalSeparators = {"."},
                      .zeroDigit = U'\u0660'}, // ar_EG
-        NumberFormat{.decimalSeparator = "\u066B", .groupSeparator = "\u066C", .otherDecimalSeparators = {"."},
-                     .zeroDigit = U'\u06F0'}, // fa_IR
-        NumberFormat{.groupSize = 3, .higherGroupSize = 2}, // hi_IN
+        NumberFormat{.decimalSeparator = "\u066B",
+                     .groupSeparator = "\u066C",
+                     .otherDecimalSeparators = {"."},
+                     .zeroDigit = U'\u06F0'},                                       // fa_IR
+        NumberFormat{.groupSize = 3, .higherGroupSize = 2},                         // hi_IN
         NumberFormat{.groupSize = 3, .higherGroupSize = 2, .zeroDigit = U'\u09E6'}, // bn_BD
     }};
     return formats;

@@ -69,7 +69,8 @@ constexpr std::array<char32_t, 4> zeroDigits{U'0', U'\u0660', U'\u06F0', U'\u096
 [[nodiscard]] std::vector<std::string> groupSeparatorsOf(const NumberFormat &format)
 {
     std::vector<std::string> separators{format.groupSeparator};
-    separators.insert(separators.end(), format.otherGroupSeparators.begin(), format.otherGroupSeparators.end());
+    separators.insert(separators.end(), format.otherGroupSeparators.begin(),
+                      format.otherGroupSeparators.end());
     const std::vector<std::string> decimals = decimalSeparatorsOf(format);
     std::erase_if(separators, [&](const std::string &separator) {
         return separator.empty() || std::ranges::find(decimals, separator) != decimals.end();
@@ -95,7 +96,8 @@ constexpr std::array<char32_t, 4> zeroDigits{U'0', U'\u0660', U'\u06F0', U'\u096
         rules.emplace_back(separator, ".");
     for (const auto &[digit, value] : digitsOf(format))
         rules.emplace_back(digit, std::string(1, static_cast<char>('0' + value)));
-    std::ranges::stable_sort(rules, [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    std::ranges::stable_sort(rules,
+                             [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
     return rules;
 }
 
@@ -104,7 +106,8 @@ constexpr std::array<char32_t, 4> zeroDigits{U'0', U'\u0660', U'\u06F0', U'\u096
 {
     std::string plain;
     while (!text.empty()) {
-        const auto rule = std::ranges::find_if(rules, [&](const auto &r) { return text.starts_with(r.first); });
+        const auto rule = std::ranges::find_if(rules,
+                                               [&](const auto &r) { return text.starts_with(r.first); });
         if (rule != rules.end()) {
             plain += rule->second;
             text.remove_prefix(rule->first.size());
@@ -160,25 +163,25 @@ constexpr std::array<char32_t, 4> zeroDigits{U'0', U'\u0660', U'\u06F0', U'\u096
         integer += "|" + first + digit + "{0,2}(?:" + separator + digit + "{3})+";
         const bool threes = format.groupSize == 3 && format.higherGroupSize == 3;
         if (format.groupSize > 0 && format.higherGroupSize > 0 && !threes) {
-            integer += "|" + first + digit + "{0," + std::to_string(format.higherGroupSize - 1) + "}(?:"
-                     + separator + digit + count(format.higherGroupSize) + ")*" + separator + digit
-                     + count(format.groupSize);
+            integer += "|" + first + digit + "{0," + std::to_string(format.higherGroupSize - 1)
+                + "}(?:" + separator + digit + count(format.higherGroupSize) + ")*" + separator + digit
+                + count(format.groupSize);
         }
     }
     integer += ")";
     const std::string decimal = anyOf(decimalSeparatorsOf(format));
-    const std::string pattern = around + "(?:" + anyOf(signs) + mark + "*)?(?:\\$" + anyOf(blanks) + "*)?(?:"
-                              + integer + "(?:" + decimal + digit + "*)?|" + decimal + digit + "+)" + around;
+    const std::string pattern = around + "(?:" + anyOf(signs) + mark + "*)?(?:\\$" + anyOf(blanks)
+        + "*)?(?:" + integer + "(?:" + decimal + digit + "*)?|" + decimal + digit + "+)" + around;
     return std::regex(pattern, std::regex::ECMAScript | std::regex::optimize);
 }
 
 } // namespace
 
 NumberOracle::NumberOracle(const NumberFormat &format)
-    : m_number(numberPattern(format)), m_rewriting(rewritingOf(format)),
+    : m_number(numberPattern(format)),
+      m_rewriting(rewritingOf(format)),
       m_groupSeparators(groupSeparatorsOf(format))
-{
-}
+{}
 
 bool NumberOracle::isNumber(std::string_view text) const
 {
@@ -243,8 +246,7 @@ std::string_view trimmed(std::string_view text)
         }
         return any;
     };
-    while (stripped(blanks) || stripped(bidiMarks)) {
-    }
+    while (stripped(blanks) || stripped(bidiMarks)) {}
     return text;
 }
 

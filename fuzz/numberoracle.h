@@ -23,7 +23,8 @@ inline constexpr std::array<std::string_view, 3> signs{"+", "-", "\u2212"};
 // expression built from the format says which texts are numbers, and glibc's
 // strtod in the "C" locale gives their value once they are rewritten as plain
 // decimals.
-class NumberOracle {
+class NumberOracle
+{
 public:
     explicit NumberOracle(const pricing::NumberFormat &format);
 

@@ -12,7 +12,8 @@ constexpr std::array<int, 4> profitMultipliers{1, 2, 3, 4};
 // Runs the calculation's steps one after another and keeps the first fault,
 // with the row, step and box where it arose. Each call returns false once a
 // fault has been met, so the steps read as a plain sequence.
-class Steps {
+class Steps
+{
 public:
     explicit Steps(const NumberFormat &format) : m_format(format) {}
 

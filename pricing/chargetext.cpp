@@ -13,7 +13,8 @@ namespace {
 
 // A magnitude rounded to whole cents, as decimal digits
 // (123456 cents is 1,234.56). Large enough for any binary64.
-class Cents {
+class Cents
+{
 public:
     static Cents fromMoney(Money money)
     {
@@ -22,8 +23,9 @@ public:
         const std::uint64_t magnitude = money.count < 0 ? 0 - count : count;
         const std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
         Cents result;
-        result.m_size = static_cast<std::size_t>(
-            std::to_chars(result.m_digits.begin(), result.m_digits.end(), cents).ptr - result.m_digits.begin());
+        result.m_size =
+            static_cast<std::size_t>(std::to_chars(result.m_digits.begin(), result.m_digits.end(), cents).ptr
+                                     - result.m_digits.begin());
         return result;
     }
 
@@ -34,7 +36,8 @@ public:
         std::array<char, 32> scientific{};
         const auto written = std::to_chars(scientific.begin(), scientific.end(), magnitude,
                                            std::chars_format::scientific);
-        const std::string_view text{scientific.data(), static_cast<std::size_t>(written.ptr - scientific.data())};
+        const std::string_view text{scientific.data(),
+                                    static_cast<std::size_t>(written.ptr - scientific.data())};
         const std::size_t e = text.find('e');
         std::array<char, 20> mantissa{};
         std::size_t mantissaSize = 0;
@@ -103,8 +106,8 @@ private:
     const std::size_t wholeDigits = digits.size() - 2;
 
     std::string text;
-    text.reserve(wholeDigits + wholeDigits / 3 * format.groupSeparator.size()
-                 + format.decimalSeparator.size() + 4);
+    text.reserve(wholeDigits + wholeDigits / 3 * format.groupSeparator.size() + format.decimalSeparator.size()
+                 + 4);
     if (negative && !cents.isZero())
         text += '-';
     text += '$';

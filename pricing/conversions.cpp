@@ -100,10 +100,7 @@ Result<Real> divide(Real dividend, Real divisor)
     return finiteOrOverflow(dividend / divisor);
 }
 
-Result<Real> multiply(Real left, Real right)
-{
-    return finiteOrOverflow(left * right);
-}
+Result<Real> multiply(Real left, Real right) { return finiteOrOverflow(left * right); }
 
 Result<Amount> addAmounts(const Amount &total, const Amount &cost)
 {

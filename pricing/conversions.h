@@ -12,7 +12,8 @@
 namespace pricing {
 
 template <typename T>
-class Result {
+class Result
+{
 public:
     constexpr Result(T value) : m_value(value) {}
     constexpr Result(FaultKind fault) : m_fault(fault) {}

@@ -42,8 +42,8 @@ using Amount = std::variant<Empty, Money, Real>;
 // UTF-8 and may be several bytes (French groups digits with U+202F); an empty
 // grouping separator means no grouping.
 struct NumberFormat {
-    std::string decimalSeparator = "."; // written in the charge text, and read
-    std::string groupSeparator = ",";   // written in the charge text, and read
+    std::string decimalSeparator = ".";                // written in the charge text, and read
+    std::string groupSeparator = ",";                  // written in the charge text, and read
     std::vector<std::string> otherDecimalSeparators{}; // also read, never written
     std::vector<std::string> otherGroupSeparators{};   // also read, never written
     // Besides whole groups of three, the locale's own grouping is read: a last
@@ -73,9 +73,9 @@ enum class Step : std::uint8_t { RollLength, PricePerInch, Cost, Total, Profit }
 // Why and where a calculation stopped.
 struct Fault {
     FaultKind kind = FaultKind::ConversionFault;
-    int row = 0;             // 1 to 3; 0 for the total and the profit
+    int row = 0; // 1 to 3; 0 for the total and the profit
     Step step = Step::RollLength;
-    std::optional<Box> box;  // set when a box text could not be read
+    std::optional<Box> box; // set when a box text could not be read
 
     friend bool operator==(const Fault &, const Fault &) = default;
 };
@@ -108,8 +108,7 @@ struct NoResult {
 using ChargeOutcome = std::variant<NoResult, Amount, Fault>;
 
 // Works out the charge. Makes no heap allocation.
-[[nodiscard]] ChargeOutcome computeCharge(const ChargeInputs &inputs,
-                                          const NumberFormat &format = {});
+[[nodiscard]] ChargeOutcome computeCharge(const ChargeInputs &inputs, const NumberFormat &format = {});
 
 // Writes a charge as "$###,##0.00" with the given separators, rounded half away
 // from zero; a negative charge gets a leading "-". Empty and non-finite amounts

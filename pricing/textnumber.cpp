@@ -97,7 +97,10 @@ constexpr char32_t noCodePoint = 0xFFFF'FFFF;
 
 // The invisible direction marks that Arabic and Persian locales write around a
 // negative sign, so that a number copied from them keeps its order.
-[[nodiscard]] constexpr bool isBidiMark(char32_t c) { return c == U'\u200E' || c == U'\u200F' || c == U'\u061C'; }
+[[nodiscard]] constexpr bool isBidiMark(char32_t c)
+{
+    return c == U'\u200E' || c == U'\u200F' || c == U'\u061C';
+}
 
 [[nodiscard]] constexpr bool isBlankOrBidiMark(char32_t c) { return isBlank(c) || isBidiMark(c); }
 
@@ -327,7 +330,7 @@ Result<Real> textToReal(std::string_view text, const NumberFormat &format)
     const std::int64_t written = kept + (sticky ? 1 : 0);
     // The power of ten of the last digit written, and of the first.
     const std::int64_t lastPower = (totalDigits - firstNonZero - written)
-                                   - static_cast<std::int64_t>(fractionDigits);
+        - static_cast<std::int64_t>(fractionDigits);
     const std::int64_t leadingPower = lastPower + written - 1;
 
     std::array<char, maxDigits + 32> buffer; // only the bytes written are read

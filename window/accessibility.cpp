@@ -22,10 +22,7 @@ public:
 
     [[nodiscard]] int childCount() const override { return static_cast<int>(children().size()); }
 
-    [[nodiscard]] QAccessibleInterface *child(int index) const override
-    {
-        return children().value(index);
-    }
+    [[nodiscard]] QAccessibleInterface *child(int index) const override { return children().value(index); }
 
     [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override
     {

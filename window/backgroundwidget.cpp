@@ -13,10 +13,7 @@ constexpr QSize pictureSize{640, 428};
 
 // The copy for ordinary screens is stored as raw pixels, so that the first
 // frame has nothing to decode and no copy of it on the heap.
-QImage ordinaryPicture()
-{
-    return rawImage(u":/background.rgb32"_s, pictureSize, QImage::Format_RGB32);
-}
+QImage ordinaryPicture() { return rawImage(u":/background.rgb32"_s, pictureSize, QImage::Format_RGB32); }
 
 QImage doublePicture()
 {
@@ -29,8 +26,7 @@ QImage doublePicture()
 
 BackgroundWidget::BackgroundWidget(QSize clientSize, QWidget *parent)
     : QWidget(parent), m_clientSize(clientSize)
-{
-}
+{}
 
 void BackgroundWidget::paintEvent(QPaintEvent * /*event*/)
 {

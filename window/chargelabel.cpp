@@ -35,8 +35,8 @@ Placement place(const QString &text, const QFont &font, const QRectF &area, cons
     const QFontMetricsF metrics(font, device);
     const QRectF ink = metrics.tightBoundingRect(text);
     const QRectF line = metrics.tightBoundingRect(u"$0123456789,."_s + text);
-    return {QPointF(area.center().x() - ink.center().x(), area.center().y() - line.center().y()),
-            ink.width(), ink.width() <= area.width() && line.height() <= area.height()};
+    return {QPointF(area.center().x() - ink.center().x(), area.center().y() - line.center().y()), ink.width(),
+            ink.width() <= area.width() && line.height() <= area.height()};
 }
 
 } // namespace

@@ -12,7 +12,8 @@ bool DecimalKeyFilter::eventFilter(QObject *watched, QEvent *event)
         const bool keypadDecimal = key->modifiers().testFlag(Qt::KeypadModifier)
             && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma);
         // With Num Lock off the same key is Delete and carries no text.
-        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && keypadDecimal && !key->text().isEmpty()) {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched);
+            edit && keypadDecimal && !key->text().isEmpty()) {
             edit->insert(QLocale().decimalPoint());
             return true;
         }

@@ -6,7 +6,8 @@
 // Makes the numeric keypad's decimal key type the locale's decimal separator in
 // the line edits it watches, so a German user gets "," whatever the keyboard
 // layout sends.
-class DecimalKeyFilter : public QObject {
+class DecimalKeyFilter : public QObject
+{
     Q_OBJECT
 
 public:

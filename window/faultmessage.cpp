@@ -21,7 +21,8 @@ QString quoted(const QString &text)
     QString shown = text;
     if (text.size() > quotedLength) {
         // Cut before a character, not inside the pair of halves that makes one.
-        const qsizetype kept = text.at(quotedLength - 2).isHighSurrogate() ? quotedLength - 2 : quotedLength - 1;
+        const qsizetype kept = text.at(quotedLength - 2).isHighSurrogate() ? quotedLength - 2
+                                                                           : quotedLength - 1;
         shown = text.left(kept) + QChar(0x2026);
     }
     return QLatin1Char('"') + QChar(0x2068) + shown + QChar(0x2069) + QLatin1Char('"');
@@ -101,8 +102,7 @@ std::optional<FaultBox> faultBox(const pricing::Fault &fault)
         return FaultBox{fault.row, Box::Yards};
     case Step::PricePerInch:
         // No inches to spread the price over is the roll length's fault.
-        return FaultBox{fault.row,
-                        fault.kind == FaultKind::DivideByZeroFault ? Box::Yards : Box::RollPrice};
+        return FaultBox{fault.row, fault.kind == FaultKind::DivideByZeroFault ? Box::Yards : Box::RollPrice};
     case Step::Cost:
         return FaultBox{fault.row, Box::InchesUsed};
     case Step::Total:

@@ -44,20 +44,11 @@ std::string_view toView(const QByteArray &bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-bool isLabel(layout::Kind kind)
-{
-    return kind == layout::Kind::Label || kind == layout::Kind::CentredLabel;
-}
+bool isLabel(layout::Kind kind) { return kind == layout::Kind::Label || kind == layout::Kind::CentredLabel; }
 
-bool isFrame(layout::Kind kind)
-{
-    return kind == layout::Kind::Frame;
-}
+bool isFrame(layout::Kind kind) { return kind == layout::Kind::Frame; }
 
-bool takesFocus(layout::Kind kind)
-{
-    return !isLabel(kind) && !isFrame(kind);
-}
+bool takesFocus(layout::Kind kind) { return !isLabel(kind) && !isFrame(kind); }
 
 // How far the drawn lines reach into a label from its left edge, in pixels: the
 // arrow points into the charge label, and the charge keeps clear of its head.
@@ -143,8 +134,8 @@ QWidget *Flendrax::createControl(const layout::Control &row, QWidget *surface)
         } else {
             label = new QLabel(text, surface);
         }
-        const Qt::Alignment across =
-            row.kind == layout::Kind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft;
+        const Qt::Alignment across = row.kind == layout::Kind::CentredLabel ? Qt::AlignHCenter
+                                                                            : Qt::AlignLeft;
         label->setAlignment(across | Qt::AlignTop);
         label->setWordWrap(true);
         label->setAutoFillBackground(true);
@@ -216,7 +207,8 @@ void Flendrax::describeControls()
         m_widgets.at(layout::indexOf(tip.control))->setToolTip(toQString(tip.text));
     // A box's name says its row and column, as the labels beside and above it do.
     for (int row = 1; row <= 3; ++row)
-        for (const pricing::Box column : {pricing::Box::Yards, pricing::Box::RollPrice, pricing::Box::InchesUsed})
+        for (const pricing::Box column :
+             {pricing::Box::Yards, pricing::Box::RollPrice, pricing::Box::InchesUsed})
             figure(row, column)->setAccessibleName(tr("Color %1 %2").arg(row).arg(boxName(column)));
 }
 
@@ -268,8 +260,7 @@ void Flendrax::showFault(const pricing::Fault &fault)
 
 void Flendrax::about()
 {
-    QMessageBox message(QMessageBox::Information, tr("About Flendrax Calculator"),
-                        aboutText(),
+    QMessageBox message(QMessageBox::Information, tr("About Flendrax Calculator"), aboutText(),
                         QMessageBox::Ok, this);
     message.exec();
 }

@@ -33,7 +33,7 @@ private:
         QPushButton *calculate = nullptr;
         ChargeLabel *charge = nullptr;
         QGroupBox *profitFrame = nullptr;
-        std::array<QRadioButton *, 4> options{};          // by number, opt1 first
+        std::array<QRadioButton *, 4> options{};             // by number, opt1 first
         std::array<std::array<QLineEdit *, 3>, 3> figures{}; // by row, then by column
     };
 

@@ -89,8 +89,8 @@ enum class Role : std::uint8_t { None, Exit, Calculate, Charge, ProfitFrame, Opt
 // options lie inside the profit frame.
 struct Slot {
     Role role = Role::None;
-    int number = 0;           // a figure's row (1 to 3) or an option's number (1 to 4)
-    Box column = Box::Yards;  // a figure's column
+    int number = 0;          // a figure's row (1 to 3) or an option's number (1 to 4)
+    Box column = Box::Yards; // a figure's column
 };
 
 [[nodiscard]] constexpr Slot role(Role role) { return {role}; }
@@ -215,7 +215,8 @@ static_assert(std::ranges::all_of(lines, [](const Line &l) {
     return static_cast<std::size_t>(std::ranges::find(controls, name, &Control::name) - controls.begin());
 }
 
-static_assert(std::ranges::all_of(toolTips, [](const ToolTip &t) { return indexOf(t.control) < controls.size(); }));
+static_assert(std::ranges::all_of(toolTips,
+                                  [](const ToolTip &t) { return indexOf(t.control) < controls.size(); }));
 
 [[nodiscard]] constexpr int countOf(const Slot &slot)
 {
@@ -252,7 +253,8 @@ static_assert(std::ranges::count(controls, Role::Option, [](const Control &c) { 
     case Role::Figure:
         return c.kind == Kind::TextBox;
     case Role::None:
-        return c.kind != Kind::OptionButton && c.kind != Kind::SelectedOptionButton && c.kind != Kind::TextBox;
+        return c.kind != Kind::OptionButton && c.kind != Kind::SelectedOptionButton
+            && c.kind != Kind::TextBox;
     }
     return false;
 }

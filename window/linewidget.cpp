@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-LineWidget::LineWidget(const QString &name, QLine line, QWidget *parent)
-    : QWidget(parent), m_line(line)
+LineWidget::LineWidget(const QString &name, QLine line, QWidget *parent) : QWidget(parent), m_line(line)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);

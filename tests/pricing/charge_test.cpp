@@ -22,10 +22,7 @@ ChargeInputs inputs(ProfitChoice profit, MaterialRow row1, MaterialRow row2 = {}
 }
 
 // The unrounded cost of a later row, in the calculation's own order of operations.
-Real laterRowCost(Real yards, Real price, Real used)
-{
-    return price / (yards * 3.0 * 12.0) * used;
-}
+Real laterRowCost(Real yards, Real price, Real used) { return price / (yards * 3.0 * 12.0) * used; }
 
 // A number of the given power of ten, kept alive for the views in ChargeInputs.
 std::string_view powerOfTen(int exponent)
@@ -34,7 +31,10 @@ std::string_view powerOfTen(int exponent)
     return std::string_view(digits).substr(0, static_cast<std::size_t>(exponent) + 1);
 }
 
-Fault conversionFault(int row, Box box, Step step) { return Fault{FaultKind::ConversionFault, row, step, box}; }
+Fault conversionFault(int row, Box box, Step step)
+{
+    return Fault{FaultKind::ConversionFault, row, step, box};
+}
 Fault fault(FaultKind kind, int row, Step step) { return Fault{kind, row, step, std::nullopt}; }
 
 struct Calculation {
@@ -45,7 +45,8 @@ struct Calculation {
 
 void PrintTo(const Calculation &calculation, std::ostream *os) { *os << calculation.name; }
 
-class ComputeCharge : public testing::TestWithParam<Calculation> {};
+class ComputeCharge : public testing::TestWithParam<Calculation>
+{};
 
 TEST_P(ComputeCharge, GivesTheExpectedOutcome)
 {
@@ -128,9 +129,12 @@ TEST(ComputeChargeLocale, ReadsTheUsersSeparators)
     const NumberFormat german{",", "."};
     EXPECT_EQ(computeCharge(inputs(opt1, {"50", "40", "100"}), german), ChargeOutcome{Amount{Money{22'200}}});
     EXPECT_EQ(computeCharge(inputs(opt1, {"1", "36", "1,5"}), german), ChargeOutcome{Amount{Money{15'000}}});
-    EXPECT_EQ(computeCharge(inputs(opt1, {"1,5", "40", "100"})), ChargeOutcome{conversionFault(1, Box::Yards, Step::RollLength)});
-    const NumberFormat french{.decimalSeparator = ",", .groupSeparator = "\u202F", .otherGroupSeparators = {" "}};
-    EXPECT_EQ(computeCharge(inputs(opt1, {"1", "3 600", "1,5"}), french), ChargeOutcome{Amount{Money{1'500'000}}});
+    EXPECT_EQ(computeCharge(inputs(opt1, {"1,5", "40", "100"})),
+              ChargeOutcome{conversionFault(1, Box::Yards, Step::RollLength)});
+    const NumberFormat french{
+        .decimalSeparator = ",", .groupSeparator = "\u202F", .otherGroupSeparators = {" "}};
+    EXPECT_EQ(computeCharge(inputs(opt1, {"1", "3 600", "1,5"}), french),
+              ChargeOutcome{Amount{Money{1'500'000}}});
 }
 
 } // namespace

@@ -16,7 +16,8 @@ struct Written {
 
 void PrintTo(const Written &written, std::ostream *os) { *os << written.text; }
 
-class FormatCharge : public testing::TestWithParam<Written> {};
+class FormatCharge : public testing::TestWithParam<Written>
+{};
 
 TEST_P(FormatCharge, WritesDollarsWithTwoDecimals)
 {

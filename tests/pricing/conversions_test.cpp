@@ -23,10 +23,9 @@ TEST(RealToWholeInches, RoundsHalfToEvenWithinSixteenBits)
         std::optional<WholeInches> inches; // nullopt: OverflowFault
     };
     const Case cases[] = {
-        {4.5, 4},          {13.5, 14},         {2.5, 2},           {-4.5, -4},
-        {0.36, 0},         {4.4999999, 4},     {4.5000001, 5},     {32767.4, 32767},
-        {32767.5, {}},     {-32768.5, -32768}, {-32768.6, {}},     {1e300, {}},
-        {inf, {}},         {-inf, {}},         {nan, {}},
+        {4.5, 4},       {13.5, 14},     {2.5, 2},         {-4.5, -4},    {0.36, 0},
+        {4.4999999, 4}, {4.5000001, 5}, {32767.4, 32767}, {32767.5, {}}, {-32768.5, -32768},
+        {-32768.6, {}}, {1e300, {}},    {inf, {}},        {-inf, {}},    {nan, {}},
     };
     for (const Case &c : cases) {
         const Result<WholeInches> result = realToWholeInches(c.value);
@@ -46,13 +45,10 @@ TEST(RealToMoney, RoundsToTenThousandthsHalfToEven)
         std::int64_t count;
     };
     const Case cases[] = {
-        {40.0 / 1800.0, 222},
-        {0.0222 * 100.0, 22'200},
-        {1.0 / 4.0, 2'500},
-        {0.00025, 2},  // 2.5 ten-thousandths
-        {0.00035, 4},  // 3.5
-        {-0.00025, -2},
-        {0.0, 0},
+        {40.0 / 1800.0, 222}, {0.0222 * 100.0, 22'200},
+        {1.0 / 4.0, 2'500},   {0.00025, 2}, // 2.5 ten-thousandths
+        {0.00035, 4},                       // 3.5
+        {-0.00025, -2},       {0.0, 0},
         {-2.22, -22'200},
     };
     for (const Case &c : cases) {

@@ -17,13 +17,17 @@ namespace {
 // The formats the window builds from these locales.
 const NumberFormat english;
 const NumberFormat german{",", "."};
-const NumberFormat french{.decimalSeparator = ",", .groupSeparator = "\u202F",
-                          .otherGroupSeparators = {" ", "\u00A0"}};
+const NumberFormat french{
+    .decimalSeparator = ",", .groupSeparator = "\u202F", .otherGroupSeparators = {" ", "\u00A0"}};
 const NumberFormat swiss{.decimalSeparator = ".", .groupSeparator = "\u2019", .otherGroupSeparators = {"'"}};
-const NumberFormat egyptian{.decimalSeparator = "\u066B", .groupSeparator = "\u066C",
-                            .otherDecimalSeparators = {"."}, .zeroDigit = U'\u0660'};
-const NumberFormat persian{.decimalSeparator = "\u066B", .groupSeparator = "\u066C",
-                           .otherDecimalSeparators = {"."}, .zeroDigit = U'\u06F0'};
+const NumberFormat egyptian{.decimalSeparator = "\u066B",
+                            .groupSeparator = "\u066C",
+                            .otherDecimalSeparators = {"."},
+                            .zeroDigit = U'\u0660'};
+const NumberFormat persian{.decimalSeparator = "\u066B",
+                           .groupSeparator = "\u066C",
+                           .otherDecimalSeparators = {"."},
+                           .zeroDigit = U'\u06F0'};
 const NumberFormat hindi{.groupSize = 3, .higherGroupSize = 2};
 const NumberFormat bengali{.groupSize = 3, .higherGroupSize = 2, .zeroDigit = U'\u09E6'};
 
@@ -61,12 +65,10 @@ void expectReading(const Reading &reading, const NumberFormat &format)
 }
 
 // One table per locale; each case is read in that locale's format.
-class TextToReal : public testing::TestWithParam<std::tuple<const NumberFormat *, Reading>> {};
+class TextToReal : public testing::TestWithParam<std::tuple<const NumberFormat *, Reading>>
+{};
 
-TEST_P(TextToReal, ReadsOrRefuses)
-{
-    expectReading(std::get<1>(GetParam()), *std::get<0>(GetParam()));
-}
+TEST_P(TextToReal, ReadsOrRefuses) { expectReading(std::get<1>(GetParam()), *std::get<0>(GetParam())); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(English, TextToReal, testing::Combine(testing::Values(&english), testing::Values(
@@ -285,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLocale, TextToReal, testing::Combine(
 
 TEST(TextToRealFormat, ASeparatorThatIsADecimalSeparatorNeverGroups)
 {
-    const NumberFormat format{.decimalSeparator = ",", .groupSeparator = ".", .otherDecimalSeparators = {"."}};
+    const NumberFormat format{
+        .decimalSeparator = ",", .groupSeparator = ".", .otherDecimalSeparators = {"."}};
     EXPECT_EQ(textToReal("1.234", format).value(), 1.234);
     EXPECT_EQ(textToReal("1,234", format).value(), 1.234);
     EXPECT_EQ(textToReal("1.234.567", format).fault(), FaultKind::ConversionFault);
@@ -315,8 +318,10 @@ TEST(TextToRealPrecision, RoundsCorrectlyEvenPastEightHundredDigits)
 TEST(TextToRealPrecision, ReadsTheLargestAndTiniestValues)
 {
     const std::string dblMax =
-        "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045"
-        "89535143824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551339423"
+        "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586327668781"
+        "7154045"
+        "8953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455"
+        "1339423"
         "04583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
     EXPECT_EQ(textToReal(dblMax).value(), DBL_MAX);
     EXPECT_PRED2(sameBits, textToReal("0." + std::string(400, '0') + "1").value(), 0.0);

@@ -35,7 +35,8 @@ QList<Sent> sent;
 void record(QAccessibleEvent *event)
 {
     QAccessibleInterface *accessible = event->accessibleInterface();
-    sent.append({event->object(), event->type(), accessible ? accessible->text(QAccessible::Name) : QString()});
+    sent.append(
+        {event->object(), event->type(), accessible ? accessible->text(QAccessible::Name) : QString()});
 }
 
 } // namespace
@@ -144,7 +145,8 @@ void AccessibilityTest::optionsInTheFrame()
 {
     QFETCH(QString, option);
 
-    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(control<QRadioButton>(option))->parent();
+    QAccessibleInterface *frame =
+        QAccessible::queryAccessibleInterface(control<QRadioButton>(option))->parent();
     QVERIFY(frame);
     QCOMPARE(frame->object(), control<QGroupBox>(u"frmHMM"_s));
     QCOMPARE(frame->role(), QAccessible::Grouping);

@@ -85,8 +85,10 @@ void ChargeLabelTest::drawnWhole_data()
         {"5 digits", {u"1"_s, u"12345.67"_s, u"36"_s}, u"$12,345.67"_s, false},
         {"9 digits", {u"1"_s, u"123456789"_s, u"36"_s}, u"$123,456,789.00"_s, false},
         {"15 digits", {u"1"_s, u"4444444404432"_s, u"1000"_s}, u"$123,456,789,012,000.00"_s, false},
-        {"50 digits", {u"1"_s, u"36"_s, u"36"_s, u"1"_s, huge, u"36"_s},
-         u"$52,614,058,943,912,500"_s + u",000"_s.repeated(11) + u".00"_s, true},
+        {"50 digits",
+         {u"1"_s, u"36"_s, u"36"_s, u"1"_s, huge, u"36"_s},
+         u"$52,614,058,943,912,500"_s + u",000"_s.repeated(11) + u".00"_s,
+         true},
     };
     for (const Case &c : cases) {
         QTest::addRow("%s, English", c.name)
@@ -114,7 +116,8 @@ void ChargeLabelTest::drawnWhole()
 
     auto *label = control<ChargeLabel>(u"lblFinal"_s);
     QCOMPARE(label->text(), charge);
-    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), u"You will charge "_s + charge);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+             u"You will charge "_s + charge);
     QCOMPARE(label->toolTip(), shortened ? charge : QString());
     control<QAction>(u"actCopyCharge"_s)->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), charge);
@@ -141,8 +144,8 @@ void ChargeLabelTest::drawnWhole()
     QVERIFY2(contents.left() > 24, "the arrow's head reaches 24 pixels into the label");
     const QFontMetricsF metrics(font, label);
     const qreal inkLeft = label->shownOrigin().x() + metrics.leftBearing(shown.front());
-    const qreal inkRight =
-        label->shownOrigin().x() + metrics.horizontalAdvance(shown) - metrics.rightBearing(shown.back());
+    const qreal inkRight = label->shownOrigin().x() + metrics.horizontalAdvance(shown)
+        - metrics.rightBearing(shown.back());
     QVERIFY2(inkLeft >= contents.left() && inkRight <= contents.left() + contents.width(),
              qPrintable(u"ink from %1 to %2"_s.arg(inkLeft).arg(inkRight)));
 
@@ -153,7 +156,8 @@ void ChargeLabelTest::drawnWhole()
     int inked = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
-            const bool inside = x >= contents.left() && x <= contents.right() && y >= 2 && y < drawn.height() - 2;
+            const bool inside = x >= contents.left() && x <= contents.right() && y >= 2
+                && y < drawn.height() - 2;
             const bool isBackground = drawn.pixel(x, y) == background;
             QVERIFY2(inside || isBackground, qPrintable(u"text at %1,%2"_s.arg(x).arg(y)));
             inked += isBackground ? 0 : 1;

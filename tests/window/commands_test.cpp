@@ -28,7 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The nine boxes, row by row: yards, roll price, inches used.
-const QStringList boxNames{u"txtVIY1"_s, u"txtPPR1"_s, u"txtIU1"_s, u"txtVIY2"_s, u"txtPPR2"_s,
+const QStringList boxNames{u"txtVIY1"_s, u"txtPPR1"_s, u"txtIU1"_s,  u"txtVIY2"_s, u"txtPPR2"_s,
                            u"txtIU2"_s,  u"txtVIY3"_s, u"txtPPR3"_s, u"txtIU3"_s};
 
 } // namespace
@@ -109,8 +109,8 @@ void CommandsTest::calculate_data()
     QTest::newRow("two rows") << oneRow + oneRow << u"opt2"_s << u"$8.88"_s;
     QTest::newRow("three rows") << oneRow + oneRow + QStringList{u"1"_s, u"36"_s, u"10"_s} << u"opt1"_s
                                 << u"$14.44"_s;
-    QTest::newRow("grouped and negative") << QStringList{u"1"_s, u"36,000"_s, u"-1.5"_s} << u"opt1"_s
-                                          << u"-$1,500.00"_s;
+    QTest::newRow("grouped and negative")
+        << QStringList{u"1"_s, u"36,000"_s, u"-1.5"_s} << u"opt1"_s << u"-$1,500.00"_s;
 }
 
 void CommandsTest::calculate()
@@ -147,18 +147,19 @@ void CommandsTest::faultKeepsEarlierCharge_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("not a number")
-        << QStringList{u"50"_s, u"40"_s, u"100"_s, u"50"_s, u"40"_s, u"abc"_s}
-        << u"Color 2, inches used: \"\u2068abc\u2069\" is not a number."_s << u"txtIU2"_s;
+    QTest::newRow("not a number") << QStringList{u"50"_s, u"40"_s, u"100"_s, u"50"_s, u"40"_s, u"abc"_s}
+                                  << u"Color 2, inches used: \"\u2068abc\u2069\" is not a number."_s
+                                  << u"txtIU2"_s;
     QTest::newRow("roll too long") << QStringList{u"911"_s, u"40"_s, u"100"_s}
                                    << u"Color 1: the roll is too long (at most 910 yards)."_s << u"txtVIY1"_s;
     QTest::newRow("no inches") << QStringList{u"0.01"_s, u"40"_s, u"100"_s}
                                << u"Color 1: the roll length comes to 0 inches."_s << u"txtVIY1"_s;
-    QTest::newRow("blank second yards") << QStringList{u"50"_s, u"40"_s, u"100"_s, u" "_s}
-                                        << u"Color 2, vinyl in yards: the box holds only blanks."_s << u"txtVIY2"_s;
-    QTest::newRow("markup shown as typed") << QStringList{u"<b>50</b>"_s, u"40"_s, u"100"_s}
-                                           << u"Color 1, vinyl in yards: \"\u2068<b>50</b>\u2069\" is not a number."_s
-                                           << u"txtVIY1"_s;
+    QTest::newRow("blank second yards")
+        << QStringList{u"50"_s, u"40"_s, u"100"_s, u" "_s}
+        << u"Color 2, vinyl in yards: the box holds only blanks."_s << u"txtVIY2"_s;
+    QTest::newRow("markup shown as typed")
+        << QStringList{u"<b>50</b>"_s, u"40"_s, u"100"_s}
+        << u"Color 1, vinyl in yards: \"\u2068<b>50</b>\u2069\" is not a number."_s << u"txtVIY1"_s;
 }
 
 void CommandsTest::faultKeepsEarlierCharge()

@@ -12,15 +12,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-DialogGuard::DialogGuard()
-{
-    qApp->installEventFilter(this);
-}
+DialogGuard::DialogGuard() { qApp->installEventFilter(this); }
 
-QStringList DialogGuard::takeUnexpected()
-{
-    return std::exchange(m_unexpected, {});
-}
+QStringList DialogGuard::takeUnexpected() { return std::exchange(m_unexpected, {}); }
 
 // A modal window is shown before its event loop runs; it is answered from
 // within that loop.

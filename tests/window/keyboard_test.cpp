@@ -25,7 +25,7 @@ namespace {
 
 const QStringList optionNames{u"opt1"_s, u"opt2"_s, u"opt3"_s, u"opt4"_s};
 const QStringList boxNames{u"txtVIY1"_s, u"txtVIY2"_s, u"txtVIY3"_s, u"txtPPR1"_s, u"txtPPR2"_s,
-                           u"txtPPR3"_s, u"txtIU1"_s, u"txtIU2"_s, u"txtIU3"_s};
+                           u"txtPPR3"_s, u"txtIU1"_s,  u"txtIU2"_s,  u"txtIU3"_s};
 
 QString focusName()
 {
@@ -237,8 +237,8 @@ void KeyboardTest::buttonKeys_data()
     QTest::newRow("keypad Enter at start") << u"cmdExit"_s << Qt::Key_Enter << none << u"cmdExit"_s;
     QTest::newRow("Space at start") << u"cmdExit"_s << Qt::Key_Space << none << u"cmdExit"_s;
     QTest::newRow("Enter on cmdCal") << u"cmdCal"_s << Qt::Key_Return << none << u"cmdCal"_s;
-    QTest::newRow("Alt+E from a box") << u"txtPPR2"_s << Qt::Key_E << Qt::KeyboardModifiers(Qt::AltModifier)
-                                      << u"cmdExit"_s;
+    QTest::newRow("Alt+E from a box")
+        << u"txtPPR2"_s << Qt::Key_E << Qt::KeyboardModifiers(Qt::AltModifier) << u"cmdExit"_s;
 }
 
 void KeyboardTest::buttonKeys()

@@ -28,11 +28,10 @@ struct Font {
     bool bold;
 };
 
-void row(const char *name, const QString &kind, const QString &text, QRect geometry,
-         const Font &font, const QString &toolTip)
+void row(const char *name, const QString &kind, const QString &text, QRect geometry, const Font &font,
+         const QString &toolTip)
 {
-    QTest::newRow(name) << kind << text << geometry << font.family << font.points << font.bold
-                        << toolTip;
+    QTest::newRow(name) << kind << text << geometry << font.family << font.points << font.bold << toolTip;
 }
 
 QString textOf(const QWidget *widget)
@@ -78,13 +77,10 @@ QString askedFor(const QString &designed)
                                                     {u"Perpetua"_s, u"Liberation Serif"_s},
                                                     {u"MS Sans Serif"_s, u"Liberation Sans"_s}};
     return QFontDatabase::families().contains(designed, Qt::CaseInsensitive) ? designed
-                                                                              : lookAlikes.value(designed);
+                                                                             : lookAlikes.value(designed);
 }
 
-QRgb pixel(const QImage &image, QPoint at)
-{
-    return image.pixel(at) & RGB_MASK;
-}
+QRgb pixel(const QImage &image, QPoint at) { return image.pixel(at) & RGB_MASK; }
 
 } // namespace
 
@@ -157,7 +153,8 @@ void LayoutTest::controls_data()
     row("lblTitle", u"centred label"_s, u"Mirvaltic"_s, {56, 8, 521, 41}, {u"Algerian"_s, 27.75, false}, {});
     row("cmdExit", u"command button"_s, u"&Exit"_s, {544, 456, 89, 49}, {u"MS Sans Serif"_s, 12, true}, {});
     row("lbl1", u"label"_s, u"Vinyl in Yds."_s, {136, 64, 97, 17}, {u"MS Sans Serif"_s, 9.75, true}, {});
-    row("lbl2", u"label"_s, u"How much per roll in $"_s, {264, 64, 81, 33}, {u"MS Sans Serif"_s, 9.75, true}, {});
+    row("lbl2", u"label"_s, u"How much per roll in $"_s, {264, 64, 81, 33}, {u"MS Sans Serif"_s, 9.75, true},
+        {});
     row("lbl3", u"label"_s, u"Color 1"_s, {64, 104, 65, 25}, {u"MS Sans Serif"_s, 12, true}, {});
     row("lbl4", u"label"_s, u"Color 2"_s, {64, 136, 65, 25}, {u"MS Sans Serif"_s, 12, true}, {});
     row("lbl5", u"label"_s, u"Color 3"_s, {64, 168, 65, 25}, {u"MS Sans Serif"_s, 12, true}, {});
@@ -171,13 +168,15 @@ void LayoutTest::controls_data()
     row("opt3", u"option button"_s, u"Make 300% profit."_s, {272, 312, 105, 25}, {},
         u"You you get what you pun in and multiply that number by 3."_s);
     row("frmHMM", u"frame"_s, u"How much money do you want to make?"_s, {64, 296, 521, 49}, {}, {});
-    row("Label1", u"label"_s, u"How much vinyl did you use in inches?"_s, {384, 64, 137, 33}, {u"MS Sans Serif"_s, 9.75, true}, {});
-    row("cmdCal", u"command button"_s, u"Calculate how much to charge"_s, {64, 376, 521, 41}, {u"MS Sans Serif"_s, 24, true},
-        u"Clicke here to calculate the money you will make."_s);
+    row("Label1", u"label"_s, u"How much vinyl did you use in inches?"_s, {384, 64, 137, 33},
+        {u"MS Sans Serif"_s, 9.75, true}, {});
+    row("cmdCal", u"command button"_s, u"Calculate how much to charge"_s, {64, 376, 521, 41},
+        {u"MS Sans Serif"_s, 24, true}, u"Clicke here to calculate the money you will make."_s);
     row("opt4", u"option button"_s, u"Make a $h** load of money!!!"_s, {408, 312, 169, 25}, {},
         u"You you get what you pun in and multiply that number by 4."_s);
     row("lblFinal", u"centred label"_s, {}, {272, 448, 249, 65}, {u"Perpetua"_s, 48, false}, {});
-    row("lblname", u"centred label"_s, u"You will charge"_s, {24, 464, 241, 41}, {u"MS Sans Serif"_s, 24, true}, {});
+    row("lblname", u"centred label"_s, u"You will charge"_s, {24, 464, 241, 41},
+        {u"MS Sans Serif"_s, 24, true}, {});
     row("txtVIY1", u"text box"_s, {}, {136, 104, 97, 25}, {u"MS Sans Serif"_s, 12, false}, {});
     row("txtVIY2", u"text box"_s, {}, {136, 136, 97, 25}, {u"MS Sans Serif"_s, 12, false}, {});
     row("txtVIY3", u"text box"_s, {}, {136, 168, 97, 25}, {u"MS Sans Serif"_s, 12, false}, {});
@@ -291,7 +290,8 @@ void LayoutTest::stacking_data()
     QTest::addColumn<QStringList>("behind");
     QTest::addColumn<QStringList>("inFront");
 
-    QStringList labels{u"lblTitle"_s, u"lbl1"_s, u"lbl2"_s, u"Label1"_s, u"lbl8"_s, u"lblname"_s, u"lblFinal"_s};
+    QStringList labels{u"lblTitle"_s, u"lbl1"_s,    u"lbl2"_s,    u"Label1"_s,
+                       u"lbl8"_s,     u"lblname"_s, u"lblFinal"_s};
     QStringList lines;
     for (int n = 1; n <= 14; ++n)
         lines << u"Line%1"_s.arg(n);

@@ -7,17 +7,8 @@ const MessageBoxCatcher *latest = nullptr;
 
 } // namespace
 
-MessageBoxCatcher::MessageBoxCatcher() : m_previous(latest)
-{
-    latest = this;
-}
+MessageBoxCatcher::MessageBoxCatcher() : m_previous(latest) { latest = this; }
 
-MessageBoxCatcher::~MessageBoxCatcher()
-{
-    latest = m_previous;
-}
+MessageBoxCatcher::~MessageBoxCatcher() { latest = m_previous; }
 
-const MessageBoxCatcher *MessageBoxCatcher::current()
-{
-    return latest;
-}
+const MessageBoxCatcher *MessageBoxCatcher::current() { return latest; }

@@ -24,7 +24,8 @@ char *toString(const NumberFormat &format)
     const auto shown = [](const std::string &text) {
         QString out = u"\""_s;
         for (const char32_t c : QString::fromStdString(text).toUcs4())
-            out += c < 0x80 ? QString(QChar(static_cast<char16_t>(c))) : QString::asprintf("U+%04X", unsigned(c));
+            out += c < 0x80 ? QString(QChar(static_cast<char16_t>(c)))
+                            : QString::asprintf("U+%04X", unsigned(c));
         return out + u"\""_s;
     };
     const auto list = [&](const std::vector<std::string> &texts) {
@@ -33,12 +34,11 @@ char *toString(const NumberFormat &format)
             out << shown(text);
         return u"{"_s + out.join(u", "_s) + u"}"_s;
     };
-    return QTest::toString(QString::asprintf("decimal %s %s group %s %s sizes %d %d zero U+%04X",
-                                             qPrintable(shown(format.decimalSeparator)),
-                                             qPrintable(list(format.otherDecimalSeparators)),
-                                             qPrintable(shown(format.groupSeparator)),
-                                             qPrintable(list(format.otherGroupSeparators)), format.groupSize,
-                                             format.higherGroupSize, unsigned(format.zeroDigit)));
+    return QTest::toString(QString::asprintf(
+        "decimal %s %s group %s %s sizes %d %d zero U+%04X", qPrintable(shown(format.decimalSeparator)),
+        qPrintable(list(format.otherDecimalSeparators)), qPrintable(shown(format.groupSeparator)),
+        qPrintable(list(format.otherGroupSeparators)), format.groupSize, format.higherGroupSize,
+        unsigned(format.zeroDigit)));
 }
 
 } // namespace pricing
@@ -52,13 +52,15 @@ const QString refused = u"refused"_s;
 // The value read, as a text that a failed comparison shows plainly.
 [[nodiscard]] QString reading(const QString &text, const QLocale &locale)
 {
-    const pricing::Result<pricing::Real> result = pricing::textToReal(text.toStdString(), numberFormat(locale));
+    const pricing::Result<pricing::Real> result = pricing::textToReal(text.toStdString(),
+                                                                      numberFormat(locale));
     return result.ok() ? shown(result.value()) : refused;
 }
 
 } // namespace
 
-class NumberFormatTest : public QObject {
+class NumberFormatTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -77,26 +79,34 @@ void NumberFormatTest::followsTheLocale_data()
     QTest::newRow("en_US") << u"en_US"_s << NumberFormat{};
     QTest::newRow("de_DE") << u"de_DE"_s << NumberFormat{",", "."};
     QTest::newRow("fr_FR") << u"fr_FR"_s
-                           << NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u202F",
+                           << NumberFormat{.decimalSeparator = ",",
+                                           .groupSeparator = "\u202F",
                                            .otherGroupSeparators = {" ", "\u00A0"}};
     QTest::newRow("nb_NO") << u"nb_NO"_s
-                           << NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u00A0",
+                           << NumberFormat{.decimalSeparator = ",",
+                                           .groupSeparator = "\u00A0",
                                            .otherGroupSeparators = {" ", "\u202F"}};
     QTest::newRow("de_CH") << u"de_CH"_s
-                           << NumberFormat{.decimalSeparator = ".", .groupSeparator = "\u2019",
+                           << NumberFormat{.decimalSeparator = ".",
+                                           .groupSeparator = "\u2019",
                                            .otherGroupSeparators = {"'"}};
     QTest::newRow("ar_EG") << u"ar_EG"_s
-                           << NumberFormat{.decimalSeparator = "\u066B", .groupSeparator = "\u066C",
-                                           .otherDecimalSeparators = {"."}, .zeroDigit = U'\u0660'};
+                           << NumberFormat{.decimalSeparator = "\u066B",
+                                           .groupSeparator = "\u066C",
+                                           .otherDecimalSeparators = {"."},
+                                           .zeroDigit = U'\u0660'};
     QTest::newRow("fa_IR") << u"fa_IR"_s
-                           << NumberFormat{.decimalSeparator = "\u066B", .groupSeparator = "\u066C",
-                                           .otherDecimalSeparators = {"."}, .zeroDigit = U'\u06F0'};
+                           << NumberFormat{.decimalSeparator = "\u066B",
+                                           .groupSeparator = "\u066C",
+                                           .otherDecimalSeparators = {"."},
+                                           .zeroDigit = U'\u06F0'};
     QTest::newRow("hi_IN") << u"hi_IN"_s << NumberFormat{.groupSize = 3, .higherGroupSize = 2};
     QTest::newRow("bn_BD") << u"bn_BD"_s
                            << NumberFormat{.groupSize = 3, .higherGroupSize = 2, .zeroDigit = U'\u09E6'};
     // Qt writes pl_PL 1234 567 890 123 456: the first group is not measured.
     QTest::newRow("pl_PL") << u"pl_PL"_s
-                           << NumberFormat{.decimalSeparator = ",", .groupSeparator = "\u00A0",
+                           << NumberFormat{.decimalSeparator = ",",
+                                           .groupSeparator = "\u00A0",
                                            .otherGroupSeparators = {" ", "\u202F"}};
     QTest::newRow("C") << u"C"_s << NumberFormat{};
 }
@@ -114,9 +124,8 @@ void NumberFormatTest::readsTheLocalesTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("value");
 
-    const auto typed = [](const char *name, const QString &locale, const QString &text, const QString &value) {
-        QTest::newRow(name) << locale << text << value;
-    };
+    const auto typed = [](const char *name, const QString &locale, const QString &text,
+                          const QString &value) { QTest::newRow(name) << locale << text << value; };
     typed("en_US pasted cell", u"en_US"_s, u"36\n"_s, shown(36.0));
     typed("en_US dollar", u"en_US"_s, u"$40"_s, shown(40.0));
     typed("en_US European decimal", u"en_US"_s, u"1,23"_s, refused);
@@ -135,11 +144,12 @@ void NumberFormatTest::readsTheLocalesTexts_data()
                                 u"fa_IR"_s, u"hi_IN"_s, u"bn_BD"_s}) {
         const QLocale locale(name);
         const QString written = locale.toString(-1234567.25, 'f', 2);
-        QTest::addRow("%s %s", qPrintable(name), qPrintable(written)) << name << written << shown(-1234567.25);
+        QTest::addRow("%s %s", qPrintable(name), qPrintable(written))
+            << name << written << shown(-1234567.25);
         const QString charge = QString::fromStdString(
             pricing::formatCharge(pricing::Money{12'345'678'900}, numberFormat(locale)));
-        QTest::addRow("%s charge %s", qPrintable(name), qPrintable(charge)) << name << charge
-                                                                            << shown(1234567.89);
+        QTest::addRow("%s charge %s", qPrintable(name), qPrintable(charge))
+            << name << charge << shown(1234567.89);
     }
 }
 
@@ -155,8 +165,8 @@ void NumberFormatTest::readsTheLocalesTexts()
 // digits, decimal separator and minus sign with any direction marks.
 void NumberFormatTest::readsWhatEveryLocaleWrites()
 {
-    const QList<QLocale> locales =
-        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                            QLocale::AnyTerritory);
     QVERIFY(locales.size() > 100);
     for (QLocale locale : locales) {
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
