@@ -73,7 +73,7 @@ set(CPACK_PACKAGE_VENDOR "The Flendrax developers")
 set(CPACK_PACKAGE_CONTACT "${release_maintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Work out what to charge for the vinyl a job used")
 set(CPACK_PACKAGE_DESCRIPTION "A small desktop calculator for people who cut vinyl to order.\n\
-For up to three colours of vinyl, type the roll length, the roll price\n\
+For up to three colors of vinyl, type the roll length, the roll price\n\
 and the inches used, pick a profit and read what to charge, worked out\n\
 to the cent.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY flendrax)

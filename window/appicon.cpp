@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QIcon appIcon()
 {
-    // Of the two images of each small size, Qt shows the one with more colours.
+    // Of the two images of each small size, Qt shows the one with more colors.
     QIcon icon(u":/flendrax.ico"_s);
     // The larger ones are stored raw: the window system takes every size at once
     // when the window is shown, and decoding them would hold up the first frame.

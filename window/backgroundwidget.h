@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // The window's client area: the background picture drawn at its own size at the
-// top-left corner; the window's background colour shows round it. The controls
+// top-left corner; the window's background color shows round it. The controls
 // are its children and keep the places they are given, whatever its size.
 //
 // The picture comes in two copies: one for screens of ordinary density, drawn

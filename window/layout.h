@@ -161,7 +161,7 @@ inline constexpr std::array toolTips{
 };
 // clang-format on
 
-// Drawn one pixel wide in the window-text colour, from (x1, y1) to (x2, y2).
+// Drawn one pixel wide in the window-text color, from (x1, y1) to (x2, y2).
 struct Line {
     std::string_view name;
     int x1;

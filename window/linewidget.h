@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // One straight line drawn on the window, one pixel wide in the window-text
-// colour. It covers little more than the rectangle round the line and lets the
+// color. It covers little more than the rectangle round the line and lets the
 // mouse through to whatever lies beneath.
 class LineWidget : public QWidget
 {
