@@ -41,14 +41,25 @@ QString boxProblem(const pricing::Fault &fault, const QString &text)
     return tr("%1 is not a number.").arg(quoted(text));
 }
 
+// Whether a number as typed starts with a minus sign: "-" or U+2212, perhaps
+// after blanks and the direction marks that some locales write before it.
+bool isNegative(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Format)
+            continue;
+        return c == QLatin1Char('-') || c == QChar(0x2212);
+    }
+    return false;
+}
+
 QString stepProblem(const pricing::Fault &fault, const QString &yardsText)
 {
     switch (fault.step) {
     case Step::RollLength:
         if (fault.row == 1)
-            return yardsText.trimmed().startsWith(QLatin1Char('-'))
-                ? tr("the roll length is below -910 yards.")
-                : tr("the roll is too long (at most 910 yards).");
+            return isNegative(yardsText) ? tr("the roll length is below -910 yards.")
+                                         : tr("the roll is too long (at most 910 yards).");
         return tr("the roll is too long to work with.");
     case Step::PricePerInch:
         if (fault.kind == FaultKind::DivideByZeroFault)

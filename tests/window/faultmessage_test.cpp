@@ -69,6 +69,9 @@ void FaultMessageTest::namesTheBoxAndTheProblem_data()
     QTest::newRow("roll too negative")
         << Fault{FaultKind::OverflowFault, 1, Step::RollLength, std::nullopt} << " -911"
         << "Color 1: the roll length is below -910 yards." << 1 << yards;
+    QTest::newRow("roll too negative, Persian minus")
+        << Fault{FaultKind::OverflowFault, 1, Step::RollLength, std::nullopt} << u"\u200E\u2212911"_s
+        << "Color 1: the roll length is below -910 yards." << 1 << yards;
     QTest::newRow("no inches") << Fault{FaultKind::DivideByZeroFault, 1, Step::PricePerInch, std::nullopt}
                                << "0.01"
                                << "Color 1: the roll length comes to 0 inches." << 1 << yards;
