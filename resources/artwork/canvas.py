@@ -48,15 +48,15 @@ def add_noise(image, noise):
     return ImageChops.add(image, grey, 1.0, -128)
 
 
-def column_image(width, height, colour_at):
-    """An RGB image whose rows each have one colour, colour_at(row_fraction in [0, 1])."""
+def column_image(width, height, color_at):
+    """An RGB image whose rows each have one color, color_at(row_fraction in [0, 1])."""
     column = Image.new("RGB", (1, height))
-    column.putdata([rgb(colour_at((y + 0.5) / height)) for y in range(height)])
+    column.putdata([rgb(color_at((y + 0.5) / height)) for y in range(height)])
     return column.resize((width, height), Image.NEAREST)
 
 
-def darken(image, mask, colour=(18, 20, 26)):
-    image.paste(colour, (0, 0), mask)
+def darken(image, mask, color=(18, 20, 26)):
+    image.paste(color, (0, 0), mask)
 
 
 def scaled_mask(mask, opacity):
@@ -79,8 +79,8 @@ def place(image, sprite, anchor, at, angle):
     return rotated.getchannel("A"), offset
 
 
-def soft_shadow(image, alpha, offset, shift, blur, opacity, colour=(22, 22, 30)):
+def soft_shadow(image, alpha, offset, shift, blur, opacity, color=(22, 22, 30)):
     mask = Image.new("L", image.size, 0)
     mask.paste(alpha, (offset[0] + int(shift[0]), offset[1] + int(shift[1])))
-    darken(image, scaled_mask(mask.filter(ImageFilter.GaussianBlur(blur)), opacity), colour)
+    darken(image, scaled_mask(mask.filter(ImageFilter.GaussianBlur(blur)), opacity), color)
 

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""Colours as (red, green, blue) tuples on a scale of 0 to 255, fractions allowed until rgb()
+"""Colors as (red, green, blue) tuples on a scale of 0 to 255, fractions allowed until rgb()
 rounds them for a pixel."""
 
 
@@ -11,8 +11,8 @@ def mix(a, b, t):
     return tuple(x + (y - x) * t for x, y in zip(a, b))
 
 
-def stops_colour(stops, t):
-    """Colour at t along a gradient given as (t, colour) stops."""
+def stops_color(stops, t):
+    """Color at t along a gradient given as (t, color) stops."""
     t = clamp(t)
     for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
         if t <= t1:
@@ -20,6 +20,6 @@ def stops_colour(stops, t):
     return stops[-1][1]
 
 
-def rgb(colour):
-    return tuple(int(round(clamp(c, 0, 255))) for c in colour)
+def rgb(color):
+    return tuple(int(round(clamp(c, 0, 255))) for c in color)
 

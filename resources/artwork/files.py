@@ -29,8 +29,8 @@ def artwork():
     files["icons/hicolor/scalable/apps/org.flendrax.Flendrax.svg"] = icon_svg().encode()
 
     small = [icons[size] for size in (16, 32, 48)]
-    colours = palette_256(small)
+    colors = palette_256(small)
     files["flendrax.ico"] = ico_file([(image, 4, PALETTE_16) for image in small] +
-                                     [(image, 8, colours) for image in small])
+                                     [(image, 8, colors) for image in small])
     return files
 

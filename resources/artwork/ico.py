@@ -7,9 +7,9 @@ import struct
 from PIL import Image
 
 
-def nearest(colour, palette, cache):
-    if colour not in cache:
-        r, g, b = colour
+def nearest(color, palette, cache):
+    if color not in cache:
+        r, g, b = color
 
         def distance(entry):
             # Weighted for the eye: green counts most, blue least.
@@ -17,20 +17,20 @@ def nearest(colour, palette, cache):
             dr, dg, db = r - entry[0], g - entry[1], b - entry[2]
             return (2 + mean / 256) * dr * dr + 4 * dg * dg + (3 - mean / 256) * db * db
 
-        cache[colour] = min(range(len(palette)), key=lambda i: distance(palette[i]))
-    return cache[colour]
+        cache[color] = min(range(len(palette)), key=lambda i: distance(palette[i]))
+    return cache[color]
 
 
 def palette_256(images):
-    """One palette of black and 255 colours for all the 8-bit entries."""
+    """One palette of black and 255 colors for all the 8-bit entries."""
     opaque = []
     for image in images:
         opaque += [p[:3] for p in image.getdata() if p[3] >= 128]
     sample = Image.new("RGB", (len(opaque), 1))
     sample.putdata(opaque)
     reduced = sample.quantize(255, Image.MEDIANCUT, dither=Image.NONE).getpalette()[:255 * 3]
-    colours = [tuple(reduced[i:i + 3]) for i in range(0, len(reduced), 3)]
-    return [(0, 0, 0)] + colours + [(0, 0, 0)] * (255 - len(colours))
+    colors = [tuple(reduced[i:i + 3]) for i in range(0, len(reduced), 3)]
+    return [(0, 0, 0)] + colors + [(0, 0, 0)] * (255 - len(colors))
 
 
 def packed_rows(rows, bits):
@@ -50,7 +50,7 @@ def packed_rows(rows, bits):
 
 
 def icon_entry(image, palette, bits):
-    """An ICO image: BITMAPINFOHEADER, palette, colour pixels and the transparency mask."""
+    """An ICO image: BITMAPINFOHEADER, palette, color pixels and the transparency mask."""
     width, height = image.size
     cache = {}
     pixels = list(image.getdata())
@@ -59,13 +59,13 @@ def icon_entry(image, palette, bits):
         row = pixels[y * width:(y + 1) * width]
         indices.append([nearest(p[:3], palette, cache) if p[3] >= 128 else 0 for p in row])
         mask.append([0 if p[3] >= 128 else 1 for p in row])
-    colours = packed_rows(indices, bits)
+    colors = packed_rows(indices, bits)
     transparency = packed_rows(mask, 1)
     header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, bits, 0,
-                         len(colours) + len(transparency), 0, 0, 0, 0)
+                         len(colors) + len(transparency), 0, 0, 0, 0)
     table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
     table += b"\0" * (4 * (1 << bits) - len(table))
-    return header + table + colours + transparency
+    return header + table + colors + transparency
 
 
 def ico_file(images):

@@ -99,7 +99,7 @@ ICON_16 = (
     "....OOOOOssssssO",
     ".......OOOOOOOOO",
 )
-ICON_16_COLOURS = {
+ICON_16_COLORS = {
     "O": ROLL_OUTLINE, "d": (22, 66, 162), "m": (38, 104, 210), "h": (130, 190, 255),
     "F": (104, 174, 248), "f": (64, 136, 230), "g": (40, 104, 206),
     "w": CORE, "k": HOLE, "S": (118, 186, 252), "s": (66, 142, 234),
@@ -109,7 +109,7 @@ ICON_16_COLOURS = {
 
 def icon_16():
     image = Image.new("RGBA", (16, 16))
-    image.putdata([ICON_16_COLOURS[c] + (255,) if c != "." else (0, 0, 0, 0)
+    image.putdata([ICON_16_COLORS[c] + (255,) if c != "." else (0, 0, 0, 0)
                    for row in ICON_16 for c in row])
     return image
 
@@ -135,8 +135,8 @@ def icon_svg(size=None):
     shape = IconGeometry(max(LINE, 256 / size) if small else LINE)
     turns = 7 if not small else 4 if size >= 48 else 0
 
-    def hexa(colour):
-        return "#%02x%02x%02x" % rgb(colour)
+    def hexa(color):
+        return "#%02x%02x%02x" % rgb(color)
 
     def num(value):
         return f"{value:.2f}".rstrip("0").rstrip(".")
@@ -217,8 +217,8 @@ def icon_svg(size=None):
             + "\n".join(body) + "\n</g>\n</svg>\n")
 
 
-# The 4-bit entries of the Windows icon: sixteen colours picked from the drawing; black first,
-# as the colour behind the mask.
+# The 4-bit entries of the Windows icon: sixteen colors picked from the drawing; black first,
+# as the color behind the mask.
 PALETTE_16 = ((0, 0, 0), ROLL_OUTLINE, (22, 66, 162), (38, 104, 210), (130, 190, 255),
               (104, 174, 248), (64, 136, 230), CORE, HOLE, (78, 92, 128), COIN_OUTLINE,
               (255, 226, 112), (250, 196, 48), (226, 152, 16), COIN_SIDE, (172, 110, 10))

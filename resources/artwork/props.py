@@ -9,11 +9,11 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from .canvas import (add_noise, column_image, darken, place, scaled_mask, scaled_noise,
                      soft_shadow, uniform_noise)
-from .color import clamp, mix, rgb, stops_colour
+from .color import clamp, mix, rgb, stops_color
 
 
 def cylinder_shade(base, t, light, gloss=1.0, streak_at=-0.55):
-    """Colour of a glossy cylinder's side at t (-1 at one edge, +1 at the other) for a light
+    """Color of a glossy cylinder's side at t (-1 at one edge, +1 at the other) for a light
     coming from the -1 side, in the plane across the axis; light = (across, towards viewer)."""
     normal = (t, math.sqrt(max(0.0, 1 - t * t)))
     length = math.hypot(*light)
@@ -26,9 +26,9 @@ def cylinder_shade(base, t, light, gloss=1.0, streak_at=-0.55):
     streak = gloss * 0.55 * math.exp(-((t - streak_at) / 0.045) ** 2)
     bounce = 0.10 * clamp((t - 0.55) / 0.45) ** 2
     shade = 0.30 + 0.85 * diffuse + bounce
-    colour = tuple(c * shade for c in base)
+    color = tuple(c * shade for c in base)
     highlight = clamp(specular + streak)
-    return mix(colour, (255, 255, 255), highlight)
+    return mix(color, (255, 255, 255), highlight)
 
 
 def roll_sprite(canvas, length, radius, base, light, end_ratio=0.34, face_light=0.78,
@@ -61,24 +61,24 @@ def roll_sprite(canvas, length, radius, base, light, end_ratio=0.34, face_light=
     sprite = body.convert("RGBA")
     sprite.putalpha(alpha)
 
-    # The end: the coloured edges of many turns of vinyl around a cardboard core.
+    # The end: the colored edges of many turns of vinyl around a cardboard core.
     face = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     pen = ImageDraw.Draw(face)
-    edge_colour = mix(base, (235, 232, 224), 0.30)
+    edge_color = mix(base, (235, 232, 224), 0.30)
 
     def ellipse(fraction, **kwargs):
         rx, ry = end * fraction, radius * fraction
         pen.ellipse((right[0] - rx, right[1] - ry, right[0] + rx, right[1] + ry), **kwargs)
 
-    ellipse(1.0, fill=rgb(mix(edge_colour, (0, 0, 0), 1 - face_light)))
+    ellipse(1.0, fill=rgb(mix(edge_color, (0, 0, 0), 1 - face_light)))
     turns = 26
     for turn in range(turns):
         fraction = 0.98 - turn * (0.98 - 0.47) / turns + rng.uniform(-0.006, 0.006)
         light_turn = rng.random() < 0.5
         tint = (255, 255, 255) if light_turn else (0, 0, 0)
-        colour = mix(mix(edge_colour, (0, 0, 0), 1 - face_light), tint, rng.uniform(0.05, 0.16))
-        ellipse(fraction, outline=rgb(colour), width=s(0.5))
-    ellipse(1.0, outline=rgb(mix(edge_colour, (255, 255, 255), 0.35)), width=s(0.6))
+        color = mix(mix(edge_color, (0, 0, 0), 1 - face_light), tint, rng.uniform(0.05, 0.16))
+        ellipse(fraction, outline=rgb(color), width=s(0.5))
+    ellipse(1.0, outline=rgb(mix(edge_color, (255, 255, 255), 0.35)), width=s(0.6))
     ellipse(0.46, fill=rgb(mix(core, (0, 0, 0), 1 - face_light)))
     ellipse(0.46, outline=rgb(mix(core, (0, 0, 0), 0.45)), width=s(0.5))
     ellipse(0.36, fill=(52, 40, 30))
@@ -129,7 +129,7 @@ def standing_roll(canvas, image, bottom_centre, length, radius, base):
     anchor = (left[1], upright.height - left[0])
     offset = (int(round(bottom_centre[0] - anchor[0])), int(round(bottom_centre[1] - anchor[1])))
     alpha = upright.getchannel("A")
-    soft_shadow(image, alpha, offset, (s(12), s(4)), s(9), 0.42, colour=(60, 50, 40))
+    soft_shadow(image, alpha, offset, (s(12), s(4)), s(9), 0.42, color=(60, 50, 40))
     foot = Image.new("L", image.size, 0)
     end = radius * 0.3
     ImageDraw.Draw(foot).ellipse((bottom_centre[0] - radius * 1.1, bottom_centre[1] - end * 0.8,
@@ -152,11 +152,11 @@ def tail_sheet(canvas, image, roll_centre, length, radius, base, angle, front):
     outline = [left_top, right_top, (right_top[0] + spread, front),
                (left_top[0] - spread * 0.4, front)]
 
-    def colour_at(t):
+    def color_at(t):
         # Flat gloss: the far part mirrors the bright wall, the near part the darker room.
         return mix(mix(base, (255, 255, 255), 0.22), mix(base, (0, 0, 0), 0.08), t ** 0.6)
 
-    sheet = column_image(width, height, lambda f: colour_at(clamp((f * height - top_y) /
+    sheet = column_image(width, height, lambda f: color_at(clamp((f * height - top_y) /
                                                                  (front - top_y))))
     mask = Image.new("L", (width, height), 0)
     ImageDraw.Draw(mask).polygon(outline, fill=255)
@@ -231,7 +231,7 @@ def ruler_sprite(canvas, length, width, inch):
     s = canvas.s
     pad = s(2)
     size = (int(length + 2 * pad), int(width + 2 * pad))
-    steel = column_image(size[0], size[1], lambda f: stops_colour(
+    steel = column_image(size[0], size[1], lambda f: stops_color(
         [(0.0, (236, 238, 242)), (0.12, (206, 210, 216)), (0.55, (168, 172, 180)),
          (0.9, (140, 144, 152)), (1.0, (96, 100, 108))],
         (f * size[1] - pad) / width))

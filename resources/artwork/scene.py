@@ -22,12 +22,12 @@ SS = 2
 def wall(canvas, width, height):
     s = canvas.s
 
-    def colour_at(t):
+    def color_at(t):
         top = (236, 232, 224)
         bottom = (205, 200, 190)
         return mix(top, bottom, t ** 1.3)
 
-    image = column_image(width, height, colour_at)
+    image = column_image(width, height, color_at)
 
     # A lamp up and left of the picture: the wall brightens towards it.
     glow = Image.radial_gradient("L").resize((width, height), Image.BICUBIC)
@@ -49,10 +49,10 @@ def bench(canvas, image, top):
     width, height = image.size
     depth = height - top
 
-    def colour_at(t):
+    def color_at(t):
         return mix((200, 170, 128), (178, 146, 104), t)
 
-    wood = column_image(width, depth, colour_at)
+    wood = column_image(width, depth, color_at)
     streaks = uniform_noise(canvas.rng, 24, depth // s(1)).resize((width, depth), Image.BICUBIC)
     streaks = scaled_noise(streaks.filter(ImageFilter.GaussianBlur(s(0.6))), 0.12)
     wood = add_noise(wood, streaks)
@@ -90,10 +90,10 @@ class Mat:
         ImageDraw.Draw(shadow).polygon([(x + s(2), y + s(3)) for x, y in self.outline()], fill=110)
         darken(image, shadow.filter(ImageFilter.GaussianBlur(s(3))), (40, 30, 20))
 
-        def colour_at(t):
+        def color_at(t):
             return mix((70, 140, 112), (52, 118, 94), t)
 
-        mat = column_image(width, height, colour_at)
+        mat = column_image(width, height, color_at)
         blotches = smooth_noise(canvas.rng, width, height, s(10), s(4))
         mat = add_noise(mat, scaled_noise(blotches, 0.05))
         mask = Image.new("L", (width, height), 0)
