@@ -75,7 +75,7 @@ void ArtworkTest::pictureSuitsTheScreen()
     const QImage expected = expectedPicture(scale);
     QCOMPARE(shown.copy(QRect(QPoint(0, 0), expected.size())), expected);
 
-    // Right of the picture and below it, the window's own colour.
+    // Right of the picture and below it, the window's own color.
     const QRgb window = surface.palette().color(QPalette::Window).rgb();
     QCOMPARE(shown.pixel(expected.width(), expected.height() / 2), window);
     QCOMPARE(shown.pixel(expected.width() / 2, expected.height()), window);
