@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
+#include "chargeaccessible.h"
 #include "chargelabel.h"
 #include "lineeditaccessible.h"
 #include "linewidget.h"
@@ -52,7 +53,7 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (!widget)
         return nullptr;
     if (className == QLatin1StringView(ChargeLabel::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new ChargeAccessible(static_cast<ChargeLabel *>(widget));
     if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
         return new LineEditAccessible(static_cast<QLineEdit *>(widget));
     if (className == QLatin1StringView(QWidget::staticMetaObject.className()))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told beyond each control's own name: a new charge is
-// announced without the focus moving, a box's figure is read whole, the options
-// come with the frame's question, and the drawn lines are not in the tree at all.
+// announced without the focus moving and shown in braille, a box's figure is
+// read whole, the options come with the frame's question, and the drawn lines
+// are not in the tree at all.
 
 #include "dialogguard.h"
 #include "flendrax.h"
@@ -41,6 +42,42 @@ void record(QAccessibleEvent *event)
         {event->object(), event->type(), accessible ? accessible->text(QAccessible::Name) : QString()});
 }
 
+// What Orca 43 makes of a notification when it is shown, beyond its role and
+// name: the braille line holds the texts of the static texts inside it that
+// are shown and stand in no relation, less any that repeat the notification's
+// name or a part of it; the names of those it speaks after the notification's.
+struct Reading {
+    QString braille;
+    QStringList spokenAfter;
+};
+
+void readInside(const QAccessibleInterface *parent, const QString &notificationName, Reading &reading)
+{
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface *child = parent->child(index);
+        if (!child || child->state().invisible)
+            continue;
+        if (child->role() == QAccessible::StaticText && child->relations().isEmpty()) {
+            QString text = child->text(QAccessible::Name);
+            if (QAccessibleTextInterface *textual = child->textInterface(); text.isEmpty() && textual)
+                text = textual->text(0, textual->characterCount());
+            if (!text.isEmpty() && !notificationName.contains(text)) {
+                reading.braille += text;
+                if (!child->text(QAccessible::Name).isEmpty())
+                    reading.spokenAfter << child->text(QAccessible::Name);
+            }
+        }
+        readInside(child, notificationName, reading);
+    }
+}
+
+Reading readNotification(const QAccessibleInterface *notification)
+{
+    Reading reading;
+    readInside(notification, notification->text(QAccessible::Name), reading);
+    return reading;
+}
+
 // A line edit of a class of its own, as the window's boxes may be.
 class FigureEdit : public QLineEdit
 {
@@ -62,6 +99,7 @@ private slots:
     void cleanup();
 
     void chargeAnnounced();
+    void chargeInBraille();
     void boxReadWhole_data();
     void boxReadWhole();
     void boxReadLikeAnyLineEdit();
@@ -147,6 +185,32 @@ void AccessibilityTest::chargeAnnounced()
     }
     QCOMPARE(takeAnnouncements(), QStringList());
     QCOMPARE(charge->text(QAccessible::Name), u"You will charge $2.22"_s);
+}
+
+// Orca builds the braille line of a shown notification from what is inside
+// it: the charge is there after each Calculate, kept on a fault, and nothing
+// more is spoken than the sentence.
+void AccessibilityTest::chargeInBraille()
+{
+    QAccessibleInterface *charge = QAccessible::queryAccessibleInterface(control(u"lblFinal"_s));
+    QCOMPARE(readNotification(charge).braille, QString());
+
+    calculate({u"50"_s, u"40"_s, u"100"_s});
+    Reading reading = readNotification(charge);
+    QCOMPARE(reading.braille, u"Charge: $2.22"_s);
+    QCOMPARE(reading.spokenAfter, QStringList());
+    QCOMPARE(charge->child(0)->parent(), charge);
+    QCOMPARE(charge->indexOfChild(charge->child(0)), 0);
+
+    calculate({u"10"_s, u"36"_s, u"400"_s});
+    QCOMPARE(readNotification(charge).braille, u"Charge: $40.00"_s);
+
+    {
+        const MessageBoxCatcher messages;
+        calculate({u"50"_s, u"40"_s, u"abc"_s});
+        QCOMPARE(messages.shown().size(), 1);
+    }
+    QCOMPARE(readNotification(charge).braille, u"Charge: $40.00"_s);
 }
 
 void AccessibilityTest::boxReadWhole_data()
