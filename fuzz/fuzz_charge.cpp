@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Works out and writes the charge for any nine box texts and any profit options.
-// Input: byte 0 picks the number format (see numberformats.h), bits 0-3 of byte 1
+// Input: byte 0 picks the number format (see pickformat.h), bits 0-3 of byte 1
 // select opt1-opt4 ('8' is opt4 alone); then the texts of txtVIY1, txtPPR1, txtIU1,
 // txtVIY2 ... txtIU3, separated by '\n', the last one taking whatever remains.
 
 #include "chargepattern.h"
 #include "conversions.h"
-#include "numberformats.h"
+#include "pickformat.h"
 #include "referencecents.h"
 #include "require.h"
 
