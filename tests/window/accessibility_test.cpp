@@ -21,6 +21,10 @@
 #include <memory>
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -124,7 +128,15 @@ void AccessibilityTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QAccessible::installUpdateHandler(record);
-    // Qt turns accessibility on once it has reached the accessibility bus.
+#ifdef Q_OS_WIN
+    // On Windows, Qt turns accessibility on when a client first asks one of its
+    // windows for its accessible object, as a screen reader does.
+    QWidget asked;
+    asked.show();
+    SendMessageW(reinterpret_cast<HWND>(asked.winId()), WM_GETOBJECT, 0, OBJID_CLIENT);
+#else
+    // On Linux, Qt turns accessibility on once it has reached the accessibility bus.
+#endif
     QTRY_VERIFY(QAccessible::isActive());
 }
 
