@@ -12,7 +12,8 @@ void checkPlatform()
 {
     const QString expected = qEnvironmentVariable("FLENDRAX_EXPECTED_PLATFORM");
     const QString platform = QGuiApplication::platformName();
-    if (!expected.isEmpty() && platform != expected)
+    // A test without windows makes no platform at all.
+    if (!expected.isEmpty() && !platform.isEmpty() && platform != expected)
         qFatal("The test runs on the %s platform, not on %s as its environment asks", qPrintable(platform),
                qPrintable(expected));
 }
