@@ -4,8 +4,8 @@
 // question, and the drawn lines are not in the tree at all.
 
 #include "dialogguard.h"
-#include "flendrax.h"
 #include "linewidget.h"
+#include "mainwindow.h"
 #include "messageboxcatcher.h"
 #include "windowcontrol.h"
 
@@ -60,7 +60,7 @@ private:
     [[nodiscard]] QStringList takeAnnouncements() const;
     void calculate(const QStringList &row) const;
 
-    std::unique_ptr<Flendrax> m_window;
+    std::unique_ptr<MainWindow> m_window;
     DialogGuard m_dialogs;
 };
 
@@ -76,7 +76,7 @@ void AccessibilityTest::initTestCase()
 
 void AccessibilityTest::init()
 {
-    m_window = std::make_unique<Flendrax>();
+    m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     sent.clear();

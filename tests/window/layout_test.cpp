@@ -3,8 +3,8 @@
 // it, drawn in the right order, and nothing moving when the window is resized.
 
 #include "dialogguard.h"
-#include "flendrax.h"
 #include "linewidget.h"
+#include "mainwindow.h"
 #include "windowcontrol.h"
 
 #include <QFontDatabase>
@@ -112,13 +112,13 @@ private slots:
 private:
     [[nodiscard]] QWidget *surface() const { return m_window->centralWidget(); }
 
-    Flendrax *m_window = nullptr;
+    MainWindow *m_window = nullptr;
     DialogGuard m_dialogs;
 };
 
 void LayoutTest::init()
 {
-    m_window = new Flendrax;
+    m_window = new MainWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
