@@ -5,15 +5,19 @@
 #include "accessibility.h"
 #include "appicon.h"
 #include "chargelabel.h"
+#include "clientarea.h"
 #include "faultmessage.h"
 #include "numberformat.h"
 #include "windowbuilder.h"
+#include "windowsize.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <array>
 
@@ -35,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setWindowIcon(appIcon());
 
     const WindowControls built = buildWindow(*this);
+    m_clientArea = built.clientArea;
     m_charge = built.charge;
     m_options = built.options;
     m_figures = built.figures;
@@ -45,8 +50,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     built.exit->setFocus();
     // Sized here rather than on show, where Qt would cap the window at two
-    // thirds of a small screen.
-    resize(sizeHint());
+    // thirds of a small screen; a screen smaller still gets scroll bars.
+    const QSize room = screen()->availableGeometry().size().shrunkBy(assumedFrame);
+    resize(fittedWindowSize(sizeHint(), room, m_clientArea->verticalScrollBar()->sizeHint().width()));
 }
 
 void MainWindow::calculate()
@@ -65,9 +71,10 @@ void MainWindow::calculate()
 
     const pricing::NumberFormat format = numberFormat(QLocale());
     const pricing::ChargeOutcome outcome = pricing::computeCharge(inputs, format);
-    if (const auto *charge = std::get_if<pricing::Amount>(&outcome))
+    if (const auto *charge = std::get_if<pricing::Amount>(&outcome)) {
         m_charge->showCharge(QString::fromStdString(pricing::formatCharge(*charge, format)));
-    else if (const auto *fault = std::get_if<pricing::Fault>(&outcome))
+        m_clientArea->reveal(m_charge);
+    } else if (const auto *fault = std::get_if<pricing::Fault>(&outcome))
         showFault(*fault);
 }
 
@@ -84,6 +91,7 @@ void MainWindow::showFault(const pricing::Fault &fault)
     if (edit) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
+        m_clientArea->reveal(edit);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 class ChargeLabel;
+class ClientArea;
 class QLineEdit;
 class QRadioButton;
 
@@ -29,6 +30,7 @@ private:
     void showFault(const pricing::Fault &fault);
     [[nodiscard]] QLineEdit *figure(int row, pricing::Box column) const;
 
+    ClientArea *m_clientArea = nullptr;
     ChargeLabel *m_charge = nullptr;
     std::array<QRadioButton *, 4> m_options{};             // by number, opt1 first
     std::array<std::array<QLineEdit *, 3>, 3> m_figures{}; // by row, then by column

@@ -3,6 +3,7 @@
 
 #include "backgroundwidget.h"
 #include "chargelabel.h"
+#include "clientarea.h"
 #include "decimalkeyfilter.h"
 #include "faultmessage.h"
 #include "fonts.h"
@@ -90,7 +91,8 @@ WindowControls Builder::build()
     buildMenus();
     m_surface = new BackgroundWidget(layout::clientSize, &m_window);
     m_surface->setFont(fontFor(layout::windowFont));
-    m_window.setCentralWidget(m_surface);
+    m_controls.clientArea = new ClientArea(m_surface, &m_window);
+    m_window.setCentralWidget(m_controls.clientArea);
     buildControls();
     setTabOrderFromLayout();
     describeControls();

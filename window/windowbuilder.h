@@ -4,6 +4,7 @@
 #include <array>
 
 class ChargeLabel;
+class ClientArea;
 class QAction;
 class QLineEdit;
 class QMainWindow;
@@ -12,6 +13,7 @@ class QRadioButton;
 
 // The controls and menu entries the window works with once it is built.
 struct WindowControls {
+    ClientArea *clientArea = nullptr;
     QPushButton *exit = nullptr;
     QPushButton *calculate = nullptr;
     ChargeLabel *charge = nullptr;
