@@ -80,7 +80,7 @@ struct Fault {
     friend bool operator==(const Fault &, const Fault &) = default;
 };
 
-// One colour of vinyl, as the user typed it.
+// One color of vinyl, as the user typed it.
 struct MaterialRow {
     std::string_view yards;
     std::string_view rollPrice;

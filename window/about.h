@@ -4,5 +4,5 @@
 #include <QString>
 
 // What Help > About says: the program and its version, what it is for, who holds
-// the copyright and under which licence it may be shared.
+// the copyright and under which license it may be shared.
 [[nodiscard]] QString aboutText();

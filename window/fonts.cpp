@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -26,7 +28,27 @@ Faces facesFor(layout::Face face)
     case layout::Face::Standard:
         break;
     }
+#ifdef Q_OS_WIN
+    // Windows's "MS Sans Serif" is a bitmap face in six pixel sizes, drawn blocky at
+    // the window's sizes; its TrueType successor draws them all cleanly.
+    return {u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, QFont::SansSerif};
+#else
     return {u"MS Sans Serif"_s, u"Liberation Sans"_s, QFont::SansSerif};
+#endif
+}
+
+// The look-alikes come with the program on Windows, in a folder beside it; they
+// are made known to Qt the first time a designed face is missing.
+void addBundledFaces()
+{
+#ifdef Q_OS_WIN
+    [[maybe_unused]] static const bool added = [] {
+        const QDir folder(QCoreApplication::applicationDirPath() + u"/fonts"_s);
+        for (const QString &file : folder.entryList({u"*.ttf"_s, u"*.otf"_s}, QDir::Files))
+            QFontDatabase::addApplicationFont(folder.filePath(file));
+        return true;
+    }();
+#endif
 }
 
 // Qt looks for a family it does not find among every font on the system, and
@@ -45,7 +67,12 @@ QFont fontFor(const layout::Font &font)
 {
     const Faces faces = facesFor(font.face);
     QFont result;
-    result.setFamily(isInstalled(faces.designed) ? faces.designed : faces.lookAlike);
+    if (isInstalled(faces.designed)) {
+        result.setFamily(faces.designed);
+    } else {
+        addBundledFaces();
+        result.setFamily(faces.lookAlike);
+    }
     result.setStyleHint(faces.hint);
     result.setPointSizeF(font.points);
     result.setBold(font.weight == layout::Weight::Bold);

@@ -3,7 +3,9 @@
 // screen the picture itself, pixel for pixel; on a screen scaled by two the copy
 // of twice the size, pixel for pixel, not the small one blown up; at other
 // scales the large copy resampled smoothly. CTest runs this once for each scale,
-// which it passes in QT_SCALE_FACTOR.
+// which it passes in QT_SCALE_FACTOR, and again in FLENDRAX_EXPECTED_SCALE: Qt
+// reads the one and the test the other, so a scale that never reached Qt (wine,
+// for one, keeps QT_* variables from Windows programs) fails the test.
 
 #include "backgroundwidget.h"
 
@@ -19,7 +21,7 @@ constexpr QSize clientSize{641, 537};
 qreal scaleOfThisRun()
 {
     bool ok = false;
-    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    const qreal scale = qEnvironmentVariable("FLENDRAX_EXPECTED_SCALE").toDouble(&ok);
     return ok ? scale : 1;
 }
 
@@ -73,7 +75,7 @@ void ArtworkTest::pictureSuitsTheScreen()
     const QImage expected = expectedPicture(scale);
     QCOMPARE(shown.copy(QRect(QPoint(0, 0), expected.size())), expected);
 
-    // Right of the picture and below it, the window's own colour.
+    // Right of the picture and below it, the window's own color.
     const QRgb window = surface.palette().color(QPalette::Window).rgb();
     QCOMPARE(shown.pixel(expected.width(), expected.height() / 2), window);
     QCOMPARE(shown.pixel(expected.width() / 2, expected.height()), window);

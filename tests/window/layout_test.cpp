@@ -274,7 +274,7 @@ void LayoutTest::lines_data()
     QTest::newRow("Line14") << QLine(288, 488, 296, 480);
 }
 
-// Each line is where it belongs and shows on screen in the window-text colour,
+// Each line is where it belongs and shows on screen in the window-text color,
 // also where it crosses the labels beneath it.
 void LayoutTest::lines()
 {
@@ -343,7 +343,7 @@ void LayoutTest::picture_data()
 }
 
 // The picture is drawn at its own size at the top-left corner, neither scaled
-// nor repeated; the window's background colour shows round it.
+// nor repeated; the window's background color shows round it.
 void LayoutTest::picture()
 {
     QFETCH(QPoint, at);
@@ -407,7 +407,7 @@ void LayoutTest::resizingMovesNothing()
         QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
 }
 
-// Sixteen and 256 colours at 16, 32 and 48 pixels square in the program's icon;
+// Sixteen and 256 colors at 16, 32 and 48 pixels square in the program's icon;
 // the window's icon adds the hicolor images of 64 to 256 pixels.
 void LayoutTest::icon()
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The version the build was configured with is the one the window shows, in its
-// caption and in About, and About says who holds the copyright and under which licence.
+// caption and in About, and About says who holds the copyright and under which license.
 
 #include "dialogguard.h"
 #include "mainwindow.h"
@@ -48,7 +48,7 @@ void VersionTest::about_data()
     QTest::addColumn<QString>("line");
     QTest::newRow("name and version") << u"Flendrax Calculator, version "_s + configuredVersion;
     QTest::newRow("copyright") << u"Copyright \u00a9 2026 The Flendrax developers"_s;
-    QTest::newRow("licence") << u"Distributed under the MIT License."_s;
+    QTest::newRow("license") << u"Distributed under the MIT License."_s;
 }
 
 void VersionTest::about()

@@ -1,39 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the program like any freedesktop application and packs it as a Debian package.
+include(${CMAKE_CURRENT_LIST_DIR}/Release.cmake)
 set(FLENDRAX_APP_ID org.flendrax.Flendrax)
 set(FLENDRAX_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/flendrax)
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
-
-# packaging/changelog is the one record of releases. Its newest entry is this version's:
-# the package, the AppStream release and the manual page take their date and notes from it.
-find_program(FLENDRAX_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging}/changelog)
-function(flendrax_changelog_field field out)
-    execute_process(COMMAND ${FLENDRAX_PARSECHANGELOG} -l ${packaging}/changelog -S ${field}
-                    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-flendrax_changelog_field(Version release_version)
-if(NOT release_version STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "packaging/changelog: the newest entry is for ${release_version}, the project is "
-                        "${PROJECT_VERSION}; add an entry for ${PROJECT_VERSION}")
-endif()
-flendrax_changelog_field(Timestamp release_timestamp)
-execute_process(COMMAND date -u -d @${release_timestamp} +%Y-%m-%d
-                OUTPUT_VARIABLE FLENDRAX_RELEASE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-flendrax_changelog_field(Maintainer release_maintainer)
-
-# The entry's bullets become the AppStream release notes, one list item each.
-flendrax_changelog_field(Changes changes)
-string(REGEX REPLACE "^\n?[^\n]*\n\\.\n" "" changes "${changes}")
-string(REPLACE "&" "&amp;" changes "${changes}")
-string(REPLACE "<" "&lt;" changes "${changes}")
-string(REPLACE ">" "&gt;" changes "${changes}")
-string(REGEX REPLACE "\n +([^ *])" " \\1" changes "${changes}")
-string(REGEX REPLACE "(^|\n) *\\* " "</li>\n          <li>" changes "${changes}")
-string(REGEX REPLACE "^</li>\n *(.*)$" "\\1</li>" changes "${changes}")
-set(FLENDRAX_RELEASE_NOTES "${changes}")
 
 configure_file(${packaging}/${FLENDRAX_APP_ID}.metainfo.xml.in ${FLENDRAX_APP_ID}.metainfo.xml @ONLY)
 configure_file(${packaging}/flendrax.1.in flendrax.1 @ONLY)
@@ -70,7 +40,7 @@ install(CODE "
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME flendrax)
 set(CPACK_PACKAGE_VENDOR "The Flendrax developers")
-set(CPACK_PACKAGE_CONTACT "${release_maintainer}")
+set(CPACK_PACKAGE_CONTACT "${FLENDRAX_RELEASE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Work out what to charge for the vinyl a job used")
 set(CPACK_PACKAGE_DESCRIPTION "A small desktop calculator for people who cut vinyl to order.\n\
 For up to three colors of vinyl, type the roll length, the roll price\n\
