@@ -10,8 +10,10 @@ namespace {
 // Room shown round a control scrolled into view, for its label beside it.
 constexpr int revealMargin = 50;
 
-// Where a scroll bar showing page pixels from value on goes to show the pixels
-// first to last.
+// The value a scroll bar that shows page pixels from value on takes to bring
+// the pixels first to last into view: unchanged where they are in view already,
+// else as close as shows them with the margin round them, or their middle where
+// they are larger than the page.
 int revealedFrom(int value, int page, int first, int last)
 {
     if (first >= value && last < value + page)
