@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Times the pricing engine and counts the heap allocations computeCharge makes
-// (allocs_per_calc, which should stay 0).
+// Times the pricing engine and counts the heap allocations computeCharge makes,
+// with a charge or a fault (allocs_per_calc, which should stay 0).
 // Run: cmake --build --preset default && build/default/bench/pricing_bench
 
 #include "allocationcounter.h"
@@ -38,6 +38,15 @@ using pricing::NumberFormat;
     inputs.rows[1] = {"25", "19.99", "36"};
     inputs.rows[2] = {"10.5", "1,275.50", "7"};
     inputs.profit.selected[1] = true;
+    return inputs;
+}
+
+// A first row whose inches used are only blanks: the fault names the box and why.
+[[nodiscard]] ChargeInputs blankInches()
+{
+    ChargeInputs inputs;
+    inputs.rows[0] = {"50", "40", " \u00A0\t"};
+    inputs.profit.selected[0] = true;
     return inputs;
 }
 
@@ -83,6 +92,28 @@ void computeAndFormat(benchmark::State &state, const ChargeInputs &inputs, std::
                                                            benchmark::Counter::kAvgIterations);
 }
 
+void computeFault(benchmark::State &state, const ChargeInputs &inputs, const pricing::Fault &expected)
+{
+    const NumberFormat format;
+    if (pricing::computeCharge(inputs, format) != pricing::ChargeOutcome{expected}) {
+        state.SkipWithError("the fault is not the expected one");
+        return;
+    }
+    if (!countsAllocations()) {
+        state.SkipWithError("the allocation counter does not see allocations");
+        return;
+    }
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const AllocationCounter counter;
+        pricing::ChargeOutcome outcome = pricing::computeCharge(inputs, format);
+        allocations += counter.count();
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.counters["allocs_per_calc"] = benchmark::Counter(static_cast<double>(allocations),
+                                                           benchmark::Counter::kAvgIterations);
+}
+
 void textToReal(benchmark::State &state, std::string_view text)
 {
     const NumberFormat format;
@@ -103,6 +134,9 @@ void formatCharge(benchmark::State &state, const Amount &amount)
 
 BENCHMARK_CAPTURE(computeAndFormat, oneRow, oneRow(), "$8.88");
 BENCHMARK_CAPTURE(computeAndFormat, threeRows, threeRows(), "$53.28");
+BENCHMARK_CAPTURE(computeFault, blankInches, blankInches(),
+                  pricing::Fault{pricing::FaultKind::ConversionFault, pricing::FaultReason::BlankBox,
+                                 pricing::BoxPosition{1, pricing::Box::InchesUsed}});
 BENCHMARK_CAPTURE(textToReal, plain, "50");
 BENCHMARK_CAPTURE(textToReal, grouped, "1,234,567.25");
 BENCHMARK_CAPTURE(formatCharge, money, Amount{Money{88'800}});

@@ -4,9 +4,15 @@
 find_program(FLENDRAX_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 set(FLENDRAX_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 
+# The cross-built Qt, as scripts/build-qt-windows made it.
+set(FLENDRAX_QT_WINDOWS "$ENV{FLENDRAX_QT_WINDOWS}" CACHE PATH "Qt cross-built for Windows")
+
 # Windows paths (wine maps the root of this machine to Z:) of Qt's DLLs and of the
 # compiler's runtime DLLs.
-set(dll_dirs ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+set(dll_dirs)
+if(FLENDRAX_QT_WINDOWS)
+    list(APPEND dll_dirs ${FLENDRAX_QT_WINDOWS}/bin)
+endif()
 foreach(library libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -15,8 +21,8 @@ foreach(library libstdc++-6.dll libwinpthread-1.dll)
     list(APPEND dll_dirs ${path})
 endforeach()
 list(TRANSFORM dll_dirs PREPEND "Z:")
-list(TRANSFORM dll_dirs REPLACE "/" "\\")
-list(JOIN dll_dirs ";" FLENDRAX_WINEPATH)
+list(JOIN dll_dirs ";" dll_dirs)
+string(REPLACE "/" "\\" FLENDRAX_WINEPATH "${dll_dirs}")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

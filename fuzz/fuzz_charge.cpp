@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Works out and writes the charge for any nine box texts and any profit options.
-// Input: byte 0 picks the number format (see numberformats.h), bits 0-3 of byte 1
+// Input: byte 0 picks the number format (see pickformat.h), bits 0-3 of byte 1
 // select opt1-opt4 ('8' is opt4 alone); then the texts of txtVIY1, txtPPR1, txtIU1,
 // txtVIY2 ... txtIU3, separated by '\n', the last one taking whatever remains.
 
 #include "chargepattern.h"
 #include "conversions.h"
-#include "numberformats.h"
+#include "numberoracle.h"
+#include "pickformat.h"
 #include "referencecents.h"
 #include "require.h"
 
@@ -29,11 +30,11 @@ using pricing::Box;
 using pricing::ChargeInputs;
 using pricing::Fault;
 using pricing::FaultKind;
+using pricing::FaultReason;
 using pricing::MaterialRow;
 using pricing::Money;
 using pricing::NumberFormat;
 using pricing::Real;
-using pricing::Step;
 
 // The nine box texts, each in a heap block of exactly its size, so that
 // AddressSanitizer sees a read past the end of any one of them.
@@ -81,38 +82,92 @@ private:
     return {};
 }
 
-// The step at which each box is read.
-[[nodiscard]] Step stepReading(Box box)
+// The fault kind that each reason comes with.
+[[nodiscard]] FaultKind kindOf(FaultReason reason)
 {
-    switch (box) {
-    case Box::Yards:
-        return Step::RollLength;
-    case Box::RollPrice:
-        return Step::PricePerInch;
-    case Box::InchesUsed:
-        return Step::Cost;
+    switch (reason) {
+    case FaultReason::EmptyBox:
+    case FaultReason::BlankBox:
+    case FaultReason::NotANumber:
+        return FaultKind::ConversionFault;
+    case FaultReason::NoInches:
+        return FaultKind::DivideByZeroFault;
+    default:
+        return FaultKind::OverflowFault;
     }
-    return Step::RollLength;
 }
 
+// Checks a fault's reason against the text of the box it names.
 void checkFault(const Fault &fault, const ChargeInputs &inputs, const NumberFormat &format)
 {
-    require(fault.row >= 0 && fault.row <= 3, "a fault names row 0 to 3");
-    const bool wholeCalculation = fault.step == Step::Total || fault.step == Step::Profit;
-    require((fault.row == 0) == wholeCalculation, "only the total and the profit belong to no row");
-    if (fault.row >= 2)
-        require(!inputs.rows[1].yards.empty(), "row 2 and 3 count only when txtVIY2 is not empty");
-    if (fault.row == 3)
-        require(!inputs.rows[2].yards.empty(), "row 3 counts only when txtVIY3 is not empty");
-    if (fault.kind == FaultKind::ConversionFault)
-        require(fault.box.has_value(), "a ConversionFault names its box");
+    const FaultReason reason = fault.reason;
+    require(fault.kind == kindOf(reason), "a fault's kind goes with its reason");
+    const bool wholeCalculation = reason == FaultReason::TotalTooLarge
+        || reason == FaultReason::ChargeTooLarge;
+    require(fault.box.has_value() != wholeCalculation,
+            "every fault but the total's and the charge's names a box");
     if (!fault.box)
         return;
-    require(fault.row >= 1, "a box belongs to a row");
-    require(fault.step == stepReading(*fault.box), "a box fault arises at the step that reads the box");
-    const std::string_view text = boxText(inputs.rows[static_cast<std::size_t>(fault.row - 1)], *fault.box);
+    const auto [row, column] = *fault.box;
+    require(row >= 1 && row <= 3, "a box is in row 1 to 3");
+    if (row >= 2)
+        require(!inputs.rows[1].yards.empty(), "row 2 and 3 count only when txtVIY2 is not empty");
+    if (row == 3)
+        require(!inputs.rows[2].yards.empty(), "row 3 counts only when txtVIY3 is not empty");
+
+    const std::string_view text = boxText(inputs.rows[static_cast<std::size_t>(row - 1)], column);
     const pricing::Result<Real> reading = pricing::textToReal(text, format);
-    require(!reading.ok() && reading.fault() == fault.kind, "the box a fault names does not read", text);
+    const bool blank = fuzzing::trimmed(text).empty();
+    switch (reason) {
+    case FaultReason::EmptyBox:
+        require(text.empty(), "an empty box is empty", text);
+        return;
+    case FaultReason::BlankBox:
+        require(!text.empty() && blank, "a blank box holds only blanks and direction marks", text);
+        return;
+    case FaultReason::NotANumber:
+        require(!blank && !reading.ok() && reading.fault() == FaultKind::ConversionFault,
+                "a box that is not a number holds something and does not read", text);
+        return;
+    case FaultReason::NumberTooLarge:
+        require(!reading.ok() && reading.fault() == FaultKind::OverflowFault,
+                "a number too large is beyond binary64 as it reads", text);
+        return;
+    default:
+        break;
+    }
+
+    // The rest are worked out from figures that did read.
+    require(reading.ok(), "a figure worked out from a box comes from one that reads", text);
+    const Real value = reading.value();
+    switch (reason) {
+    case FaultReason::RollBelowLimit:
+    case FaultReason::RollAboveLimit:
+        require(row == 1 && column == Box::Yards, "only the first row's roll has limits");
+        // 910 yards are 32760 inches, the last whole yard within 16 bits.
+        require(reason == FaultReason::RollBelowLimit ? value < -910 : value > 910,
+                "a roll beyond its limits is beyond 910 yards, on the side named", text);
+        return;
+    case FaultReason::RollTooLarge:
+        require(row >= 2 && column == Box::Yards, "a later row's roll has no limits but binary64's");
+        require(std::fabs(value) > std::numeric_limits<Real>::max() / 36.5,
+                "a roll too large is beyond binary64 in inches", text);
+        return;
+    case FaultReason::NoInches:
+        require(column == Box::Yards, "no inches is the yards' fault");
+        // The first row rounds the roll to whole inches, the later rows do not.
+        require(row == 1 ? std::fabs(value * 3 * 12) <= 0.5 : value == 0,
+                "a roll of no inches is (nearly) 0 yards", text);
+        return;
+    case FaultReason::PricePerInchTooLarge:
+        require(column == Box::RollPrice, "a price per inch too large is the price's fault");
+        return;
+    case FaultReason::CostTooLarge:
+        require(column == Box::InchesUsed, "a cost too large is the inches' fault");
+        return;
+    default:
+        require(false, "a reason of the whole calculation names no box");
+    }
 }
 
 void checkCharge(const Amount &amount, const NumberFormat &format)

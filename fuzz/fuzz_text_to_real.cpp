@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Reads any text as a number in any of the user's number formats.
-// Input: the first byte picks the format (see numberformats.h: '0' English,
+// Input: the first byte picks the format (see pickformat.h: '0' English,
 // '1' German, '2' French...); the remaining bytes are the text read.
 //
 // Checked against an oracle that shares no code with the engine (numberoracle.h),
 // and against itself: what must not change a number, and what must negate it.
 
 #include "conversions.h"
-#include "numberformats.h"
 #include "numberoracle.h"
+#include "pickformat.h"
 #include "require.h"
 
 #include <algorithm>
@@ -122,8 +122,8 @@ void checkText(std::string_view text, const NumberFormat &format)
         require(sameResult(pricing::textToReal(text), standard), "a plain decimal reads in English", text);
         // Without a point, the text means the same in every format.
         if (text.find('.') == std::string_view::npos) {
-            for (const NumberFormat &other : fuzzing::numberFormats())
-                require(sameResult(pricing::textToReal(text, other), standard),
+            for (const testformats::LocaleFormat &other : testformats::localeFormats())
+                require(sameResult(pricing::textToReal(text, other.format), standard),
                         "plain digits read the same in every format", text);
         }
     }

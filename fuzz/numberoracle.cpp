@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numberoracle.h"
 
-#include "numberformats.h"
+#include "localeformats.h"
 #include "require.h"
 
 #include <algorithm>
@@ -199,11 +199,15 @@ const NumberOracle &oracleFor(const NumberFormat &format)
 {
     static const std::vector<NumberOracle> oracles = [] {
         std::vector<NumberOracle> all;
-        for (const NumberFormat &each : numberFormats())
-            all.emplace_back(each);
+        for (const testformats::LocaleFormat &each : testformats::localeFormats())
+            all.emplace_back(each.format);
         return all;
     }();
-    return oracles.at(static_cast<std::size_t>(&format - numberFormats().data()));
+    const auto &formats = testformats::localeFormats();
+    const auto found = std::ranges::find_if(
+        formats, [&](const testformats::LocaleFormat &each) { return &each.format == &format; });
+    require(found != formats.end(), "an oracle is made for the formats of localeFormats() only");
+    return oracles[static_cast<std::size_t>(found - formats.begin())];
 }
 
 bool isPlainDecimal(std::string_view text)

@@ -44,7 +44,7 @@ private:
     std::vector<std::string> m_groupSeparators;
 };
 
-// The oracle of a format of numberFormats().
+// The oracle of a format of testformats::localeFormats().
 [[nodiscard]] const NumberOracle &oracleFor(const pricing::NumberFormat &format);
 
 // An optional sign, digits and at most one '.', with at least one digit.

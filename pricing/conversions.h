@@ -39,6 +39,10 @@ private:
 // ConversionFault.
 [[nodiscard]] Result<Real> textToReal(std::string_view text, const NumberFormat &format = {});
 
+// Whether a text holds something, but only the blanks and direction marks that
+// textToReal passes over around a number.
+[[nodiscard]] bool holdsOnlyBlanks(std::string_view text);
+
 // Rounds to the nearest whole inch, ties to even.
 [[nodiscard]] Result<WholeInches> realToWholeInches(Real value);
 

@@ -64,18 +64,41 @@ enum class FaultKind : std::uint8_t {
     DivideByZeroFault, // a divisor is zero
 };
 
-// The box whose text a ConversionFault (or a number too large to hold) came from.
+// The three boxes of a row, in the window's columns.
 enum class Box : std::uint8_t { Yards, RollPrice, InchesUsed };
 
-// The step of a row, or of the whole calculation, where a fault arose.
-enum class Step : std::uint8_t { RollLength, PricePerInch, Cost, Total, Profit };
+// One of the nine boxes.
+struct BoxPosition {
+    int row = 1; // 1 to 3
+    Box column = Box::Yards;
+
+    friend constexpr bool operator==(BoxPosition, BoxPosition) = default;
+};
+
+// Why a calculation stopped, finer than the FaultKind it comes with.
+enum class FaultReason : std::uint8_t {
+    EmptyBox,             // ConversionFault: the box holds nothing
+    BlankBox,             // ConversionFault: only blanks and direction marks
+    NotANumber,           // ConversionFault: anything else that does not read
+    NumberTooLarge,       // OverflowFault: the box's number is beyond binary64
+    RollBelowLimit,       // OverflowFault: the first row's roll is below -32768 whole inches
+    RollAboveLimit,       // OverflowFault: the first row's roll is above 32767 whole inches
+    RollTooLarge,         // OverflowFault: a later row's roll in inches is beyond binary64
+    NoInches,             // DivideByZeroFault: the roll comes to 0 inches
+    PricePerInchTooLarge, // OverflowFault
+    CostTooLarge,         // OverflowFault
+    TotalTooLarge,        // OverflowFault: the rows' costs added up
+    ChargeTooLarge,       // OverflowFault: the total times the profit multiplier
+};
 
 // Why and where a calculation stopped.
 struct Fault {
     FaultKind kind = FaultKind::ConversionFault;
-    int row = 0; // 1 to 3; 0 for the total and the profit
-    Step step = Step::RollLength;
-    std::optional<Box> box; // set when a box text could not be read
+    FaultReason reason = FaultReason::EmptyBox;
+    // The box to correct: the one that did not read, the yards for a roll
+    // length, the price for a price per inch and the inches used for a cost.
+    // None when the rows only together are at fault (the total and the charge).
+    std::optional<BoxPosition> box;
 
     friend bool operator==(const Fault &, const Fault &) = default;
 };

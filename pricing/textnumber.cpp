@@ -302,6 +302,14 @@ void forEachDigit(const DecimalText &number, char32_t zeroDigit, Visit visit)
 
 } // namespace
 
+bool holdsOnlyBlanks(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    skipWhile(text, isBlankOrBidiMark);
+    return text.empty();
+}
+
 Result<Real> textToReal(std::string_view text, const NumberFormat &format)
 {
     const std::optional<DecimalText> number = parseDecimal(text, format);

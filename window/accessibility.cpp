@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
+#include "chargeaccessible.h"
 #include "chargelabel.h"
+#include "lineeditaccessible.h"
 #include "linewidget.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace {
 
@@ -41,15 +44,18 @@ private:
 };
 
 // Qt asks for each class of an object, the most derived first, so the charge
-// label is met by its own name and any other widget only where no class of
-// its own has an interface.
+// label is met by its own name, a line edit of any class by the name of
+// QLineEdit, and any other widget only where no class of its own has an
+// interface.
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
     if (className == QLatin1StringView(ChargeLabel::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new ChargeAccessible(static_cast<ChargeLabel *>(widget));
+    if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
+        return new LineEditAccessible(static_cast<QLineEdit *>(widget));
     if (className == QLatin1StringView(QWidget::staticMetaObject.className()))
         return new WidgetWithoutLines(widget);
     return nullptr;

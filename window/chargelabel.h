@@ -9,7 +9,7 @@
 // the same face, and below a readable size with its middle left out; the
 // label's text, its accessible name, its tool tip when shortened and Copy on
 // its context menu always give the whole charge. Screen readers announce each
-// charge shown without the focus moving.
+// charge shown, in speech and in braille, without the focus moving.
 class ChargeLabel : public QLabel
 {
     Q_OBJECT

@@ -4,8 +4,7 @@
 #include <QCoreApplication>
 
 using pricing::Box;
-using pricing::FaultKind;
-using pricing::Step;
+using Reason = pricing::FaultReason;
 
 namespace {
 
@@ -28,50 +27,43 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + QChar(0x2068) + shown + QChar(0x2069) + QLatin1Char('"');
 }
 
-QString boxProblem(const pricing::Fault &fault, const QString &text)
+// What is wrong with a row's figures.
+QString rowProblem(Reason reason, const QString &text)
 {
-    // An empty second yards box ends the rows, so only a box of blanks is
-    // refused there; tabs, line breaks and Unicode spaces are blanks too.
-    if (text.isEmpty())
+    switch (reason) {
+    case Reason::EmptyBox:
         return tr("the box is empty.");
-    if (text.trimmed().isEmpty())
+    case Reason::BlankBox:
         return tr("the box holds only blanks.");
-    if (fault.kind == FaultKind::OverflowFault)
+    case Reason::NotANumber:
+        return tr("%1 is not a number.").arg(quoted(text));
+    case Reason::NumberTooLarge:
         return tr("%1 is too large to work with.").arg(quoted(text));
-    return tr("%1 is not a number.").arg(quoted(text));
-}
-
-// Whether a number as typed starts with a minus sign: "-" or U+2212, perhaps
-// after blanks and the direction marks that some locales write before it.
-bool isNegative(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.isSpace() || c.category() == QChar::Other_Format)
-            continue;
-        return c == QLatin1Char('-') || c == QChar(0x2212);
-    }
-    return false;
-}
-
-QString stepProblem(const pricing::Fault &fault, const QString &yardsText)
-{
-    switch (fault.step) {
-    case Step::RollLength:
-        if (fault.row == 1)
-            return isNegative(yardsText) ? tr("the roll length is below -910 yards.")
-                                         : tr("the roll is too long (at most 910 yards).");
+    case Reason::RollBelowLimit:
+        return tr("the roll length is below -910 yards.");
+    case Reason::RollAboveLimit:
+        return tr("the roll is too long (at most 910 yards).");
+    case Reason::RollTooLarge:
         return tr("the roll is too long to work with.");
-    case Step::PricePerInch:
-        if (fault.kind == FaultKind::DivideByZeroFault)
-            return tr("the roll length comes to 0 inches.");
+    case Reason::NoInches:
+        return tr("the roll length comes to 0 inches.");
+    case Reason::PricePerInchTooLarge:
         return tr("the price per inch is too large to work with.");
-    case Step::Cost:
+    case Reason::CostTooLarge:
         return tr("the cost is too large to work with.");
-    case Step::Total:
-    case Step::Profit:
+    case Reason::TotalTooLarge:
+    case Reason::ChargeTooLarge:
         break;
     }
     return {};
+}
+
+// Whether the box's own text is at fault, so that the message names the box
+// rather than a figure worked out from the row.
+bool namesTheBox(Reason reason)
+{
+    return reason == Reason::EmptyBox || reason == Reason::BlankBox || reason == Reason::NotANumber
+        || reason == Reason::NumberTooLarge;
 }
 
 } // namespace
@@ -91,34 +83,15 @@ QString boxName(Box box)
 
 QString faultMessage(const pricing::Fault &fault, const QString &boxText)
 {
-    if (fault.step == Step::Total)
-        return tr("The colors together cost too much to work with.");
-    if (fault.step == Step::Profit)
-        return tr("The charge is too large to work with.");
-
-    const QString color = tr("Color %1").arg(fault.row);
-    if (fault.box)
-        return QStringLiteral("%1, %2: %3").arg(color, boxName(*fault.box), boxProblem(fault, boxText));
-    return QStringLiteral("%1: %2").arg(color, stepProblem(fault, boxText));
-}
-
-std::optional<FaultBox> faultBox(const pricing::Fault &fault)
-{
-    if (fault.row < 1 || fault.row > 3)
-        return std::nullopt;
-    if (fault.box)
-        return FaultBox{fault.row, *fault.box};
-    switch (fault.step) {
-    case Step::RollLength:
-        return FaultBox{fault.row, Box::Yards};
-    case Step::PricePerInch:
-        // No inches to spread the price over is the roll length's fault.
-        return FaultBox{fault.row, fault.kind == FaultKind::DivideByZeroFault ? Box::Yards : Box::RollPrice};
-    case Step::Cost:
-        return FaultBox{fault.row, Box::InchesUsed};
-    case Step::Total:
-    case Step::Profit:
-        break;
+    if (!fault.box) {
+        // Only the total and the charge are no one box's fault.
+        return fault.reason == Reason::TotalTooLarge ? tr("The colors together cost too much to work with.")
+                                                     : tr("The charge is too large to work with.");
     }
-    return std::nullopt;
+
+    const QString color = tr("Color %1").arg(fault.box->row);
+    const QString problem = rowProblem(fault.reason, boxText);
+    if (namesTheBox(fault.reason))
+        return QStringLiteral("%1, %2: %3").arg(color, boxName(fault.box->column), problem);
+    return QStringLiteral("%1: %2").arg(color, problem);
 }

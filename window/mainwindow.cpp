@@ -82,8 +82,7 @@ void MainWindow::calculate()
 // has the focus with its text selected, ready to be retyped.
 void MainWindow::showFault(const pricing::Fault &fault)
 {
-    const std::optional<FaultBox> at = faultBox(fault);
-    QLineEdit *edit = at ? figure(at->row, at->box) : nullptr;
+    QLineEdit *edit = fault.box ? figure(fault.box->row, fault.box->column) : nullptr;
     QMessageBox message(QMessageBox::Warning, tr("Flendrax Calculator"),
                         faultMessage(fault, edit ? edit->text() : QString()), QMessageBox::Ok, this);
     message.setTextFormat(Qt::PlainText); // the user's text is shown as typed

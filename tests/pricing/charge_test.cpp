@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "conversions.h"
+#include "localeformats.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace pricing {
+
+// For failures: names the kind, the reason and the box by number.
+void PrintTo(const Fault &fault, std::ostream *os)
+{
+    *os << "Fault{kind " << int(fault.kind) << ", reason " << int(fault.reason);
+    if (fault.box)
+        *os << ", row " << fault.box->row << " column " << int(fault.box->column);
+    *os << '}';
+}
+
 namespace {
 
 constexpr ProfitChoice opt1{{true, false, false, false}};
@@ -24,18 +35,40 @@ ChargeInputs inputs(ProfitChoice profit, MaterialRow row1, MaterialRow row2 = {}
 // The unrounded cost of a later row, in the calculation's own order of operations.
 Real laterRowCost(Real yards, Real price, Real used) { return price / (yards * 3.0 * 12.0) * used; }
 
-// A number of the given power of ten, kept alive for the views in ChargeInputs.
+// A number of the given power of ten, positive or negative, kept alive for the
+// views in ChargeInputs.
+const std::string &digits()
+{
+    static const std::string text = "-1" + std::string(400, '0');
+    return text;
+}
 std::string_view powerOfTen(int exponent)
 {
-    static const std::string digits = "1" + std::string(400, '0');
-    return std::string_view(digits).substr(0, static_cast<std::size_t>(exponent) + 1);
+    return std::string_view(digits()).substr(1, static_cast<std::size_t>(exponent) + 1);
+}
+std::string_view negativePowerOfTen(int exponent)
+{
+    return std::string_view(digits()).substr(0, static_cast<std::size_t>(exponent) + 2);
 }
 
-Fault conversionFault(int row, Box box, Step step)
+Fault boxFault(FaultKind kind, FaultReason reason, int row, Box column)
 {
-    return Fault{FaultKind::ConversionFault, row, step, box};
+    return Fault{kind, reason, BoxPosition{row, column}};
 }
-Fault fault(FaultKind kind, int row, Step step) { return Fault{kind, row, step, std::nullopt}; }
+Fault notRead(FaultReason reason, int row, Box column)
+{
+    return boxFault(FaultKind::ConversionFault, reason, row, column);
+}
+Fault overflow(FaultReason reason, int row, Box column)
+{
+    return boxFault(FaultKind::OverflowFault, reason, row, column);
+}
+Fault noInches(int row)
+{
+    return boxFault(FaultKind::DivideByZeroFault, FaultReason::NoInches, row, Box::Yards);
+}
+// The total and the charge are the rows' fault together, not one box's.
+Fault wholeOverflow(FaultReason reason) { return Fault{FaultKind::OverflowFault, reason, std::nullopt}; }
 
 struct Calculation {
     const char *name;
@@ -68,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Charges, ComputeCharge, testing::Values(
                 Amount{2.22 + laterRowCost(0.125, 1, 1)}},
     Calculation{"first row rounds 13.5 inches to 14", inputs(opt1, {"0.375", "14", "1"}), Amount{Money{10'000}}},
     Calculation{"910 yards is 32760 inches", inputs(opt1, {"910", "32760", "1"}), Amount{Money{10'000}}},
+    Calculation{"-910 yards is -32760 inches", inputs(opt1, {"-910", "-32760", "1"}), Amount{Money{10'000}}},
     Calculation{"911 yards fit a later row", inputs(opt1, example, {"911", "1", "1"}),
                 Amount{2.22 + laterRowCost(911, 1, 1)}},
     Calculation{"0.01 yards fit a later row", inputs(opt1, example, {"0.01", "5", "1"}),
@@ -82,57 +116,97 @@ INSTANTIATE_TEST_SUITE_P(Charges, ComputeCharge, testing::Values(
     Calculation{"no option", inputs(noOption, example), NoResult{}}));
 // clang-format on
 
+// Each fault with its reason and the box the user should correct.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Faults, ComputeCharge, testing::Values(
-    Calculation{"empty first row", inputs(opt1, {"", "", ""}),
-                conversionFault(1, Box::Yards, Step::RollLength)},
+    // A box that does not read: empty, only blanks, or not a number.
+    Calculation{"empty first row", inputs(opt1, {"", "", ""}), notRead(FaultReason::EmptyBox, 1, Box::Yards)},
+    Calculation{"empty price", inputs(opt1, {"50", "", "100"}), notRead(FaultReason::EmptyBox, 1, Box::RollPrice)},
+    Calculation{"empty inches in a later row", inputs(opt1, example, {"50", "40", ""}),
+                notRead(FaultReason::EmptyBox, 2, Box::InchesUsed)},
     Calculation{"blank second yards", inputs(opt1, example, {" ", "40", "100"}),
-                conversionFault(2, Box::Yards, Step::RollLength)},
-    Calculation{"911 yards before the price is read", inputs(opt1, {"911", "junk", "100"}),
-                fault(FaultKind::OverflowFault, 1, Step::RollLength)},
-    Calculation{"negative roll beyond 16 bits", inputs(opt1, {"-911", "40", "100"}),
-                fault(FaultKind::OverflowFault, 1, Step::RollLength)},
+                notRead(FaultReason::BlankBox, 2, Box::Yards)},
+    Calculation{"a pasted line break alone", inputs(opt1, {"50", "\r\n", "100"}),
+                notRead(FaultReason::BlankBox, 1, Box::RollPrice)},
+    Calculation{"Unicode blanks and direction marks", inputs(opt1, {"50", "40", "\u00A0\u202F\u200E\u3000\t\u061C"}),
+                notRead(FaultReason::BlankBox, 1, Box::InchesUsed)},
+    Calculation{"a zero width space is no blank", inputs(opt1, {"\u200B", "40", "100"}),
+                notRead(FaultReason::NotANumber, 1, Box::Yards)},
+    Calculation{"a sign alone", inputs(opt1, {"50", "-", "100"}), notRead(FaultReason::NotANumber, 1, Box::RollPrice)},
+    Calculation{"a dollar sign alone", inputs(opt1, {"50", " $ ", "100"}),
+                notRead(FaultReason::NotANumber, 1, Box::RollPrice)},
     Calculation{"price read before dividing", inputs(opt1, {"0.01", "junk", "100"}),
-                conversionFault(1, Box::RollPrice, Step::PricePerInch)},
-    Calculation{"0.01 yards round to no inches", inputs(opt1, {"0.01", "5", "junk"}),
-                fault(FaultKind::DivideByZeroFault, 1, Step::PricePerInch)},
-    Calculation{"nothing over nothing", inputs(opt1, {"0", "0", "1"}),
-                fault(FaultKind::DivideByZeroFault, 1, Step::PricePerInch)},
+                notRead(FaultReason::NotANumber, 1, Box::RollPrice)},
     Calculation{"exponent forms are not read", inputs(opt1, {"1", "1e20", "1"}),
-                conversionFault(1, Box::RollPrice, Step::PricePerInch)},
-    Calculation{"price per inch beyond Money", inputs(opt1, {"1", "100,000,000,000,000,000", "x"}),
-                fault(FaultKind::OverflowFault, 1, Step::PricePerInch)},
-    Calculation{"first cost beyond Money", inputs(opt1, {"1", "36", "1,000,000,000,000,000"}),
-                fault(FaultKind::OverflowFault, 1, Step::Cost)},
+                notRead(FaultReason::NotANumber, 1, Box::RollPrice)},
     Calculation{"two dollar signs", inputs(opt1, {"50", "$$40", "100"}),
-                conversionFault(1, Box::RollPrice, Step::PricePerInch)},
+                notRead(FaultReason::NotANumber, 1, Box::RollPrice)},
     Calculation{"bad inches used", inputs(opt1, {"50", "40", "1,00"}),
-                conversionFault(1, Box::InchesUsed, Step::Cost)},
-    Calculation{"second row of no length", inputs(opt1, example, {"0", "5", "1"}),
-                fault(FaultKind::DivideByZeroFault, 2, Step::PricePerInch)},
+                notRead(FaultReason::NotANumber, 1, Box::InchesUsed)},
     Calculation{"third row read before the total", inputs(opt1, example, {"1", powerOfTen(308), "64"},
                                                           {"1", powerOfTen(308), "junk"}),
-                conversionFault(3, Box::InchesUsed, Step::Cost)},
+                notRead(FaultReason::NotANumber, 3, Box::InchesUsed)},
+    Calculation{"a fault wins over no option", inputs(noOption, {"abc", "40", "100"}),
+                notRead(FaultReason::NotANumber, 1, Box::Yards)},
+    // A number beyond binary64 as typed.
+    Calculation{"price beyond binary64", inputs(opt1, {"50", powerOfTen(309), "100"}),
+                overflow(FaultReason::NumberTooLarge, 1, Box::RollPrice)},
+    Calculation{"negative inches beyond binary64", inputs(opt1, example, example, {"1", "1", negativePowerOfTen(309)}),
+                overflow(FaultReason::NumberTooLarge, 3, Box::InchesUsed)},
+    // The first row's roll outside -32768..32767 whole inches, by the sign of the yards.
+    Calculation{"911 yards before the price is read", inputs(opt1, {"911", "junk", "100"}),
+                overflow(FaultReason::RollAboveLimit, 1, Box::Yards)},
+    Calculation{"yards beyond binary64 once in feet", inputs(opt1, {powerOfTen(308), "40", "100"}),
+                overflow(FaultReason::RollAboveLimit, 1, Box::Yards)},
+    Calculation{"negative roll beyond 16 bits", inputs(opt1, {"-911", "40", "100"}),
+                overflow(FaultReason::RollBelowLimit, 1, Box::Yards)},
+    Calculation{"negative roll after a blank", inputs(opt1, {" -911", "40", "100"}),
+                overflow(FaultReason::RollBelowLimit, 1, Box::Yards)},
+    Calculation{"negative roll with the minus sign and a direction mark", inputs(opt1, {"\u200E\u2212911", "40", "100"}),
+                overflow(FaultReason::RollBelowLimit, 1, Box::Yards)},
+    Calculation{"negative roll with a direction mark after the sign", inputs(opt1, {"\u061C-\u200E911", "40", "100"}),
+                overflow(FaultReason::RollBelowLimit, 1, Box::Yards)},
+    Calculation{"negative yards beyond binary64 once in feet", inputs(opt1, {negativePowerOfTen(308), "40", "100"}),
+                overflow(FaultReason::RollBelowLimit, 1, Box::Yards)},
+    // A later row's roll beyond binary64, in feet or in inches, of either sign.
+    Calculation{"later roll beyond binary64 in feet", inputs(opt1, example, {powerOfTen(308), "40", "100"}),
+                overflow(FaultReason::RollTooLarge, 2, Box::Yards)},
+    Calculation{"later roll beyond binary64 in inches", inputs(opt1, example, example, {negativePowerOfTen(307), "40", "100"}),
+                overflow(FaultReason::RollTooLarge, 3, Box::Yards)},
+    // A roll of no inches: the yards are to correct.
+    Calculation{"0.01 yards round to no inches", inputs(opt1, {"0.01", "5", "junk"}), noInches(1)},
+    Calculation{"nothing over nothing", inputs(opt1, {"0", "0", "1"}), noInches(1)},
+    Calculation{"second row of no length", inputs(opt1, example, {"0", "5", "1"}), noInches(2)},
+    Calculation{"third row of negative zero length", inputs(opt1, example, example, {"-0", "5", "1"}), noInches(3)},
+    // Figures worked out from a row.
+    Calculation{"price per inch beyond Money", inputs(opt1, {"1", "100,000,000,000,000,000", "x"}),
+                overflow(FaultReason::PricePerInchTooLarge, 1, Box::RollPrice)},
+    Calculation{"later price per inch beyond binary64", inputs(opt1, example, {"0.001", powerOfTen(308), "x"}),
+                overflow(FaultReason::PricePerInchTooLarge, 2, Box::RollPrice)},
+    Calculation{"first cost beyond Money", inputs(opt1, {"1", "36", "1,000,000,000,000,000"}),
+                overflow(FaultReason::CostTooLarge, 1, Box::InchesUsed)},
+    Calculation{"negative first cost beyond Money", inputs(opt1, {"1", "36", "-1,000,000,000,000,000"}),
+                overflow(FaultReason::CostTooLarge, 1, Box::InchesUsed)},
+    Calculation{"second cost beyond binary64", inputs(opt1, example, {"0.001", powerOfTen(306), "1000"}),
+                overflow(FaultReason::CostTooLarge, 2, Box::InchesUsed)},
+    // The rows together.
     Calculation{"total beyond binary64", inputs(opt1, example, {"1", powerOfTen(308), "64"},
                                                 {"1", powerOfTen(308), "64"}),
-                fault(FaultKind::OverflowFault, 0, Step::Total)},
-    Calculation{"second cost beyond binary64", inputs(opt1, example, {"0.001", powerOfTen(306), "1000"}),
-                fault(FaultKind::OverflowFault, 2, Step::Cost)},
+                wholeOverflow(FaultReason::TotalTooLarge)},
     Calculation{"profit beyond Money", inputs(opt2, {"0.03", "900,000,000,000,000", "1"}),
-                fault(FaultKind::OverflowFault, 0, Step::Profit)},
-    Calculation{"a fault wins over no option", inputs(noOption, {"abc", "40", "100"}),
-                conversionFault(1, Box::Yards, Step::RollLength)}));
+                wholeOverflow(FaultReason::ChargeTooLarge)},
+    Calculation{"profit beyond binary64", inputs(opt2, example, {"1", powerOfTen(308), "36"}),
+                wholeOverflow(FaultReason::ChargeTooLarge)}));
 // clang-format on
 
 TEST(ComputeChargeLocale, ReadsTheUsersSeparators)
 {
-    const NumberFormat german{",", "."};
+    const NumberFormat &german = testformats::localeFormat("de_DE");
     EXPECT_EQ(computeCharge(inputs(opt1, {"50", "40", "100"}), german), ChargeOutcome{Amount{Money{22'200}}});
     EXPECT_EQ(computeCharge(inputs(opt1, {"1", "36", "1,5"}), german), ChargeOutcome{Amount{Money{15'000}}});
     EXPECT_EQ(computeCharge(inputs(opt1, {"1,5", "40", "100"})),
-              ChargeOutcome{conversionFault(1, Box::Yards, Step::RollLength)});
-    const NumberFormat french{
-        .decimalSeparator = ",", .groupSeparator = "\u202F", .otherGroupSeparators = {" "}};
+              ChargeOutcome{notRead(FaultReason::NotANumber, 1, Box::Yards)});
+    const NumberFormat &french = testformats::localeFormat("fr_FR");
     EXPECT_EQ(computeCharge(inputs(opt1, {"1", "3 600", "1,5"}), french),
               ChargeOutcome{Amount{Money{1'500'000}}});
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "conversions.h"
+#include "localeformats.h"
 #include "samebits.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,16 @@ namespace pricing {
 namespace {
 
 // The formats the window builds from these locales.
-const NumberFormat english;
-const NumberFormat german{",", "."};
-const NumberFormat french{
-    .decimalSeparator = ",", .groupSeparator = "\u202F", .otherGroupSeparators = {" ", "\u00A0"}};
-const NumberFormat swiss{.decimalSeparator = ".", .groupSeparator = "\u2019", .otherGroupSeparators = {"'"}};
-const NumberFormat egyptian{.decimalSeparator = "\u066B",
-                            .groupSeparator = "\u066C",
-                            .otherDecimalSeparators = {"."},
-                            .zeroDigit = U'\u0660'};
-const NumberFormat persian{.decimalSeparator = "\u066B",
-                           .groupSeparator = "\u066C",
-                           .otherDecimalSeparators = {"."},
-                           .zeroDigit = U'\u06F0'};
-const NumberFormat hindi{.groupSize = 3, .higherGroupSize = 2};
-const NumberFormat bengali{.groupSize = 3, .higherGroupSize = 2, .zeroDigit = U'\u09E6'};
+const NumberFormat &english = testformats::localeFormat("en_US");
+const NumberFormat &german = testformats::localeFormat("de_DE");
+const NumberFormat &french = testformats::localeFormat("fr_FR");
+const NumberFormat &swiss = testformats::localeFormat("de_CH");
+const NumberFormat &norwegian = testformats::localeFormat("nb_NO");
+const NumberFormat &ungrouped = testformats::localeFormat("");
+const NumberFormat &egyptian = testformats::localeFormat("ar_EG");
+const NumberFormat &persian = testformats::localeFormat("fa_IR");
+const NumberFormat &hindi = testformats::localeFormat("hi_IN");
+const NumberFormat &bengali = testformats::localeFormat("bn_BD");
 
 struct Reading {
     std::string text;
@@ -230,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Bengali, TextToReal, testing::Combine(testing::Values(&
 // signs, a dollar sign and digits of the Arabic and Devanagari sets.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryLocale, TextToReal, testing::Combine(
-    testing::Values(&english, &german, &french, &swiss, &egyptian, &persian, &hindi, &bengali),
+    testing::Values(&english, &german, &french, &swiss, &norwegian, &ungrouped, &egyptian, &persian, &hindi, &bengali),
     testing::Values(
         Reading{"36\n", 36.0}, // a spreadsheet cell, copied
         Reading{"36\r\n", 36.0},
@@ -299,7 +295,6 @@ TEST(TextToRealFormat, ReadsOnlyTheSeparatorsItIsGiven)
     const NumberFormat bareFrench{",", "\u202F"};
     EXPECT_EQ(textToReal("1\u202F234,5", bareFrench).value(), 1234.5);
     EXPECT_EQ(textToReal("1 234,5", bareFrench).fault(), FaultKind::ConversionFault);
-    const NumberFormat ungrouped{".", ""};
     EXPECT_EQ(textToReal("1234.5", ungrouped).value(), 1234.5);
     EXPECT_EQ(textToReal("1,234.5", ungrouped).fault(), FaultKind::ConversionFault);
 }

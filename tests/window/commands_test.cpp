@@ -152,6 +152,9 @@ void CommandsTest::faultKeepsEarlierCharge_data()
                                   << u"txtIU2"_s;
     QTest::newRow("roll too long") << QStringList{u"911"_s, u"40"_s, u"100"_s}
                                    << u"Color 1: the roll is too long (at most 910 yards)."_s << u"txtVIY1"_s;
+    // The engine tells the sign, however the locale writes it.
+    QTest::newRow("roll too negative") << QStringList{u"\u200E\u2212911"_s, u"40"_s, u"100"_s}
+                                       << u"Color 1: the roll length is below -910 yards."_s << u"txtVIY1"_s;
     QTest::newRow("no inches") << QStringList{u"0.01"_s, u"40"_s, u"100"_s}
                                << u"Color 1: the roll length comes to 0 inches."_s << u"txtVIY1"_s;
     QTest::newRow("blank second yards")

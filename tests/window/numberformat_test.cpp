@@ -3,6 +3,7 @@
 // through them: as people type them, as Qt writes them, and the charge text.
 
 #include "conversions.h"
+#include "localeformats.h"
 #include "numberformat.h"
 
 #include <QStringList>
@@ -76,39 +77,13 @@ void NumberFormatTest::followsTheLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<NumberFormat>("format");
 
-    QTest::newRow("en_US") << u"en_US"_s << NumberFormat{};
-    QTest::newRow("de_DE") << u"de_DE"_s << NumberFormat{",", "."};
-    QTest::newRow("fr_FR") << u"fr_FR"_s
-                           << NumberFormat{.decimalSeparator = ",",
-                                           .groupSeparator = "\u202F",
-                                           .otherGroupSeparators = {" ", "\u00A0"}};
-    QTest::newRow("nb_NO") << u"nb_NO"_s
-                           << NumberFormat{.decimalSeparator = ",",
-                                           .groupSeparator = "\u00A0",
-                                           .otherGroupSeparators = {" ", "\u202F"}};
-    QTest::newRow("de_CH") << u"de_CH"_s
-                           << NumberFormat{.decimalSeparator = ".",
-                                           .groupSeparator = "\u2019",
-                                           .otherGroupSeparators = {"'"}};
-    QTest::newRow("ar_EG") << u"ar_EG"_s
-                           << NumberFormat{.decimalSeparator = "\u066B",
-                                           .groupSeparator = "\u066C",
-                                           .otherDecimalSeparators = {"."},
-                                           .zeroDigit = U'\u0660'};
-    QTest::newRow("fa_IR") << u"fa_IR"_s
-                           << NumberFormat{.decimalSeparator = "\u066B",
-                                           .groupSeparator = "\u066C",
-                                           .otherDecimalSeparators = {"."},
-                                           .zeroDigit = U'\u06F0'};
-    QTest::newRow("hi_IN") << u"hi_IN"_s << NumberFormat{.groupSize = 3, .higherGroupSize = 2};
-    QTest::newRow("bn_BD") << u"bn_BD"_s
-                           << NumberFormat{.groupSize = 3, .higherGroupSize = 2, .zeroDigit = U'\u09E6'};
+    for (const auto &[locale, format] : testformats::localeFormats()) {
+        if (!locale.empty())
+            QTest::newRow(locale.data()) << QString::fromLatin1(locale) << format;
+    }
     // Qt writes pl_PL 1234 567 890 123 456: the first group is not measured.
-    QTest::newRow("pl_PL") << u"pl_PL"_s
-                           << NumberFormat{.decimalSeparator = ",",
-                                           .groupSeparator = "\u00A0",
-                                           .otherGroupSeparators = {" ", "\u202F"}};
-    QTest::newRow("C") << u"C"_s << NumberFormat{};
+    QTest::newRow("pl_PL") << u"pl_PL"_s << testformats::localeFormat("nb_NO");
+    QTest::newRow("C") << u"C"_s << testformats::localeFormat("en_US");
 }
 
 void NumberFormatTest::followsTheLocale()
@@ -140,8 +115,10 @@ void NumberFormatTest::readsTheLocalesTexts_data()
     typed("hi_IN threes", u"hi_IN"_s, u"1,234,567.5"_s, shown(1234567.5));
 
     // As Qt writes them, grouped, and the charge as the program writes it.
-    for (const QString &name : {u"en_US"_s, u"de_DE"_s, u"fr_FR"_s, u"de_CH"_s, u"nb_NO"_s, u"ar_EG"_s,
-                                u"fa_IR"_s, u"hi_IN"_s, u"bn_BD"_s}) {
+    for (const testformats::LocaleFormat &entry : testformats::localeFormats()) {
+        if (entry.locale.empty())
+            continue;
+        const QString name = QString::fromLatin1(entry.locale);
         const QLocale locale(name);
         const QString written = locale.toString(-1234567.25, 'f', 2);
         QTest::addRow("%s %s", qPrintable(name), qPrintable(written))
