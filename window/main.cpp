@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "flendrax.h"
+#include "mainwindow.h"
 #include "version.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     // Ties the window to packaging/org.flendrax.Flendrax.desktop and its icon.
     QApplication::setDesktopFileName(u"org.flendrax.Flendrax"_s);
 
-    Flendrax window;
+    MainWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -5,8 +5,8 @@
 // are not in the tree at all.
 
 #include "dialogguard.h"
-#include "flendrax.h"
 #include "linewidget.h"
+#include "mainwindow.h"
 #include "messageboxcatcher.h"
 #include "windowcontrol.h"
 
@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -112,13 +114,15 @@ private slots:
     void optionsInTheFrame_data();
     void optionsInTheFrame();
     void linesLeftOut();
+    void treeReachesControls_data();
+    void treeReachesControls();
 
 private:
     // The announcements of the charge label since the last call.
     [[nodiscard]] QStringList takeAnnouncements() const;
     void calculate(const QStringList &row) const;
 
-    std::unique_ptr<Flendrax> m_window;
+    std::unique_ptr<MainWindow> m_window;
     DialogGuard m_dialogs;
 };
 
@@ -142,7 +146,7 @@ void AccessibilityTest::initTestCase()
 
 void AccessibilityTest::init()
 {
-    m_window = std::make_unique<Flendrax>();
+    m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     sent.clear();
@@ -382,7 +386,7 @@ void AccessibilityTest::optionsInTheFrame()
 // and each is found at its own index.
 void AccessibilityTest::linesLeftOut()
 {
-    QWidget *surface = m_window->centralWidget();
+    QWidget *surface = qobject_cast<QScrollArea *>(m_window->centralWidget())->widget();
     QAccessibleInterface *area = QAccessible::queryAccessibleInterface(surface);
     QObjectList controls;
     for (QWidget *child : surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -398,6 +402,48 @@ void AccessibilityTest::linesLeftOut()
         QCOMPARE(area->indexOfChild(child), index);
     }
     QCOMPARE(area->indexOfChild(QAccessible::queryAccessibleInterface(control(u"Line13"_s))), -1);
+}
+
+void AccessibilityTest::treeReachesControls_data()
+{
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("as it opens") << QSize();
+    QTest::newRow("scrolling") << QSize(500, 400);
+}
+
+// From the window down through the client area, as a screen reader walks the
+// tree, every control is reached, no line, and every child names the parent
+// it was reached from; nothing on the way takes the focus.
+void AccessibilityTest::treeReachesControls()
+{
+    QFETCH(QSize, size);
+
+    if (size.isValid()) {
+        m_window->resize(size);
+        QTRY_VERIFY(m_window->centralWidget()->findChild<QScrollBar *>()->isVisible());
+    }
+    QObjectList reached;
+    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(m_window.get())};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *node = pending.takeLast();
+        for (int index = 0; index < node->childCount(); ++index) {
+            QAccessibleInterface *child = node->child(index);
+            QVERIFY(child);
+            QCOMPARE(child->parent(), node);
+            reached << child->object();
+            pending << child;
+        }
+    }
+    QWidget *surface = qobject_cast<QScrollArea *>(m_window->centralWidget())->widget();
+    for (QWidget *widget : surface->findChildren<QWidget *>()) {
+        if (qobject_cast<LineWidget *>(widget))
+            QVERIFY2(!reached.contains(widget), qPrintable(widget->objectName()));
+        else
+            QVERIFY2(reached.contains(widget), qPrintable(widget->objectName()));
+    }
+    for (QWidget *widget = surface; widget != m_window.get(); widget = widget->parentWidget())
+        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -6,7 +6,7 @@
 
 #include "chargelabel.h"
 #include "dialogguard.h"
-#include "flendrax.h"
+#include "mainwindow.h"
 #include "windowcontrol.h"
 
 #include <QAccessible>
@@ -44,13 +44,13 @@ private slots:
     void drawnWhole();
 
 private:
-    std::unique_ptr<Flendrax> m_window;
+    std::unique_ptr<MainWindow> m_window;
     DialogGuard m_dialogs;
 };
 
 void ChargeLabelTest::init()
 {
-    m_window = std::make_unique<Flendrax>();
+    m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

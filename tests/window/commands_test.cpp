@@ -4,7 +4,7 @@
 
 #include "about.h"
 #include "dialogguard.h"
-#include "flendrax.h"
+#include "mainwindow.h"
 #include "messageboxcatcher.h"
 #include "windowcontrol.h"
 
@@ -61,14 +61,14 @@ private:
     [[nodiscard]] QString charge() const { return control<QLabel>(u"lblFinal"_s)->text(); }
     void pressCalculate() const { QTest::mouseClick(control(u"cmdCal"_s), Qt::LeftButton); }
 
-    std::unique_ptr<Flendrax> m_window;
+    std::unique_ptr<MainWindow> m_window;
     DialogGuard m_dialogs;
 };
 
 void CommandsTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_window = std::make_unique<Flendrax>();
+    m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -3,7 +3,7 @@
 // Tab order, the option group, the access keys and Enter or Space on a button.
 
 #include "dialogguard.h"
-#include "flendrax.h"
+#include "mainwindow.h"
 #include "messageboxcatcher.h"
 #include "windowcontrol.h"
 
@@ -61,13 +61,13 @@ private:
     [[nodiscard]] QString checkedOption() const;
     [[nodiscard]] QStringList tabStops() const;
 
-    Flendrax *m_window = nullptr;
+    MainWindow *m_window = nullptr;
     DialogGuard m_dialogs;
 };
 
 void KeyboardTest::init()
 {
-    m_window = new Flendrax;
+    m_window = new MainWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }

@@ -3,8 +3,8 @@
 // it, drawn in the right order, and nothing moving when the window is resized.
 
 #include "dialogguard.h"
-#include "flendrax.h"
 #include "linewidget.h"
+#include "mainwindow.h"
 #include "windowcontrol.h"
 
 #include <QFontDatabase>
@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -110,15 +111,19 @@ private slots:
     void icon();
 
 private:
-    [[nodiscard]] QWidget *surface() const { return m_window->centralWidget(); }
+    // The client area's surface, on which the controls are placed.
+    [[nodiscard]] QWidget *surface() const
+    {
+        return qobject_cast<QScrollArea *>(m_window->centralWidget())->widget();
+    }
 
-    Flendrax *m_window = nullptr;
+    MainWindow *m_window = nullptr;
     DialogGuard m_dialogs;
 };
 
 void LayoutTest::init()
 {
-    m_window = new Flendrax;
+    m_window = new MainWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -135,7 +140,7 @@ void LayoutTest::window()
 {
     QCOMPARE(m_window->objectName(), u"Flendrax"_s);
     QCOMPARE(surface()->size(), QSize(641, 537));
-    QCOMPARE(surface()->pos().y(), m_window->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(surface()->mapTo(m_window, QPoint()), QPoint(0, m_window->menuBar()->geometry().bottom() + 1));
     QVERIFY(!m_window->windowIcon().isNull());
 }
 
@@ -389,7 +394,7 @@ void LayoutTest::resizingMovesNothing()
     QHash<QWidget *, QRect> before;
     for (QWidget *child : surface()->findChildren<QWidget *>())
         before.insert(child, child->geometry());
-    const QPoint surfacePosition = surface()->pos();
+    const QPoint surfacePosition = surface()->mapTo(m_window, QPoint());
 
     if (size.isValid())
         m_window->resize(size);
@@ -397,7 +402,7 @@ void LayoutTest::resizingMovesNothing()
         m_window->showMaximized();
     QTRY_VERIFY(m_window->isMaximized() || m_window->size() == size);
 
-    QCOMPARE(surface()->pos(), surfacePosition);
+    QCOMPARE(surface()->mapTo(m_window, QPoint()), surfacePosition);
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
 }

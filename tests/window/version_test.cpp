@@ -3,7 +3,7 @@
 // caption and in About, and About says who holds the copyright and under which license.
 
 #include "dialogguard.h"
-#include "flendrax.h"
+#include "mainwindow.h"
 #include "messageboxcatcher.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@ void VersionTest::cleanup()
 
 void VersionTest::caption()
 {
-    const Flendrax window;
+    const MainWindow window;
     QCOMPARE(window.windowTitle(), u"Flendrax Calculator: By Zorvanek V"_s + configuredVersion);
 }
 
@@ -55,7 +55,7 @@ void VersionTest::about()
 {
     QFETCH(QString, line);
 
-    Flendrax window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *about = window.findChild<QAction *>(u"mnuAbout"_s);
