@@ -8,6 +8,7 @@
 #include "chargelabel.h"
 #include "decimalkeyfilter.h"
 #include "faultmessage.h"
+#include "figurebox.h"
 #include "fonts.h"
 #include "layout.h"
 #include "linewidget.h"
@@ -171,7 +172,7 @@ QWidget *Flendrax::createControl(const layout::Control &row, QWidget *surface)
         break;
     }
     case layout::Kind::TextBox: {
-        auto *box = new QLineEdit(text, surface);
+        auto *box = new FigureBox(text, surface);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(m_keypad);
         m_controls.figures.at(static_cast<std::size_t>(row.slot.number - 1))
