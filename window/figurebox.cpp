@@ -43,10 +43,32 @@ QAction *menuAction(const QMenu *menu, const QString &caption)
 
 FigureBox::FigureBox(const QString &text, QWidget *parent) : QLineEdit(text, parent), m_shownText(text)
 {
+    skipShaping();
     // textEdited comes before textChanged, while m_shownText still holds the
     // text before the edit.
     connect(this, &QLineEdit::textEdited, this, &FigureBox::countEdit);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &now) { m_shownText = now; });
+}
+
+// The line edit lays out and paints its whole text on every change, and
+// measures it again on every paint: with a large paste in the box that is
+// seconds a key. Figures need no shaping (no ligatures, no kerning), and
+// without it that work takes half the time or less; scripts that need shaping
+// are shaped all the same.
+void FigureBox::skipShaping()
+{
+    if (font().styleStrategy() & QFont::PreferNoShaping)
+        return;
+    QFont plain = font();
+    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+    setFont(plain);
+}
+
+void FigureBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        skipShaping();
+    QLineEdit::changeEvent(event);
 }
 
 FigureBox::State FigureBox::state() const

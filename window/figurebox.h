@@ -44,6 +44,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The text with its cursor and the other end of the selection.
@@ -58,6 +59,7 @@ private:
         QString from;
     };
 
+    void skipShaping();
     [[nodiscard]] State state() const;
     void restore(const State &state);
     [[nodiscard]] bool isLarge(qsizetype inserted) const;
