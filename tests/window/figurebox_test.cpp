@@ -147,7 +147,8 @@ void FigureBoxTest::undo()
     QCOMPARE(edit->text(), redone);
 }
 
-// The menu of the right button undoes and redoes a large paste too.
+// The menu of the right button undoes and redoes a large paste, and deletes
+// a large selection, as the keys do.
 void FigureBoxTest::menuUndoesLargePaste()
 {
     FigureBox *edit = box();
@@ -170,7 +171,12 @@ void FigureBoxTest::menuUndoesLargePaste()
     QCOMPARE(edit->text(), u"40"_s);
     QVERIFY(command(QLineEdit::tr("&Redo")));
     QCOMPARE(edit->text(), longText);
-    QVERIFY(command(QLineEdit::tr("Delete")) || command(QLineEdit::tr("Select All")));
+
+    edit->selectAll();
+    QVERIFY(command(QLineEdit::tr("Delete")));
+    QCOMPARE(edit->text(), QString());
+    QVERIFY(command(QLineEdit::tr("&Undo")));
+    QCOMPARE(edit->text(), longText);
 }
 
 // Each paste of a megabyte over the box's text held another 32 MB for undo.
