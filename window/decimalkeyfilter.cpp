@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "decimalkeyfilter.h"
 
+#include "figurebox.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,7 +16,10 @@ bool DecimalKeyFilter::eventFilter(QObject *watched, QEvent *event)
         // With Num Lock off the same key is Delete and carries no text.
         if (auto *edit = qobject_cast<QLineEdit *>(watched);
             edit && keypadDecimal && !key->text().isEmpty()) {
-            edit->insert(QLocale().decimalPoint());
+            if (auto *box = qobject_cast<FigureBox *>(edit))
+                box->typeText(QLocale().decimalPoint());
+            else
+                edit->insert(QLocale().decimalPoint());
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include "clientarea.h"
 #include "decimalkeyfilter.h"
 #include "faultmessage.h"
+#include "figurebox.h"
 #include "fonts.h"
 #include "layout.h"
 #include "linewidget.h"
@@ -179,7 +180,7 @@ QWidget *Builder::createControl(const layout::Control &row)
         break;
     }
     case layout::Kind::TextBox: {
-        auto *box = new QLineEdit(text, m_surface);
+        auto *box = new FigureBox(text, m_surface);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(m_keypad);
         m_controls.figures.at(static_cast<std::size_t>(row.slot.number - 1))
