@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -99,9 +101,24 @@ std::string caseName(const testing::TestParamInfo<Calculation> &info)
     return name;
 }
 
+// A charge held as a Real, with the digits that tell two binary64 values apart
+// (GoogleTest shows six).
+std::string allDigits(const ChargeOutcome &outcome)
+{
+    const auto *amount = std::get_if<Amount>(&outcome);
+    const auto *real = amount ? std::get_if<Real>(amount) : nullptr;
+    if (!real)
+        return "no Real";
+    std::ostringstream text;
+    text << std::setprecision(17) << *real;
+    return text.str();
+}
+
 TEST_P(ComputeCharge, GivesTheExpectedOutcome)
 {
-    EXPECT_EQ(computeCharge(GetParam().inputs), GetParam().outcome);
+    const ChargeOutcome outcome = computeCharge(GetParam().inputs);
+    EXPECT_EQ(outcome, GetParam().outcome)
+        << "as Reals: " << allDigits(outcome) << " and " << allDigits(GetParam().outcome);
 }
 
 // clang-format off
