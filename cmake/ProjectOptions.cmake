@@ -16,4 +16,7 @@ if(FLENDRAX_SANITIZE)
     set(_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(flendrax_options INTERFACE ${_sanitizers})
     target_link_options(flendrax_options INTERFACE ${_sanitizers})
+    # The standard library's own checks of what it is given (an empty optional
+    # dereferenced, an index out of range), which the sanitizers do not see.
+    target_compile_definitions(flendrax_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
