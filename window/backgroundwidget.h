@@ -13,6 +13,8 @@
 // copy the screen needs is loaded.
 class BackgroundWidget : public QWidget
 {
+    Q_OBJECT
+
 public:
     BackgroundWidget(QSize clientSize, QWidget *parent);
 

@@ -100,10 +100,14 @@ private:
 
 } // namespace
 
+// Qt's accessibility cache holds the text's interface from here on, and the
+// destructor deletes it through the cache: the analyser sees neither.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 ChargeAccessible::ChargeAccessible(ChargeLabel *label)
     : QAccessibleWidget(label, QAccessible::Notification),
       m_chargeText(QAccessible::registerAccessibleInterface(new ChargeText(label)))
 {}
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 ChargeAccessible::~ChargeAccessible() { QAccessible::deleteAccessibleInterface(m_chargeText); }
 

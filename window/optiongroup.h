@@ -10,6 +10,8 @@ class QRadioButton;
 // selection round the group in the order the options were added, as on Windows.
 class OptionGroup : public QButtonGroup
 {
+    Q_OBJECT
+
 public:
     explicit OptionGroup(QObject *parent);
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iomanip>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace pricing {
 
@@ -31,9 +35,6 @@ ChargeInputs inputs(ProfitChoice profit, MaterialRow row1, MaterialRow row2 = {}
 {
     return ChargeInputs{{row1, row2, row3}, profit};
 }
-
-// The unrounded cost of a later row, in the calculation's own order of operations.
-Real laterRowCost(Real yards, Real price, Real used) { return price / (yards * 3.0 * 12.0) * used; }
 
 // A number of the given power of ten, positive or negative, kept alive for the
 // views in ChargeInputs.
@@ -81,9 +82,43 @@ void PrintTo(const Calculation &calculation, std::ostream *os) { *os << calculat
 class ComputeCharge : public testing::TestWithParam<Calculation>
 {};
 
+// A case by its name, with a _ for each run of other than letters and digits:
+// "first row rounds 4.5 inches to 4" is first_row_rounds_4_5_inches_to_4.
+std::string caseName(const testing::TestParamInfo<Calculation> &info)
+{
+    std::string name;
+    bool gap = false;
+    for (const char c : std::string_view(info.param.name)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            gap = !name.empty();
+        } else {
+            if (gap)
+                name += '_';
+            name += c;
+            gap = false;
+        }
+    }
+    return name;
+}
+
+// A charge held as a Real, with the digits that tell two binary64 values apart
+// (GoogleTest shows six).
+std::string allDigits(const ChargeOutcome &outcome)
+{
+    const auto *amount = std::get_if<Amount>(&outcome);
+    const auto *real = amount ? std::get_if<Real>(amount) : nullptr;
+    if (!real)
+        return "no Real";
+    std::ostringstream text;
+    text << std::setprecision(17) << *real;
+    return text.str();
+}
+
 TEST_P(ComputeCharge, GivesTheExpectedOutcome)
 {
-    EXPECT_EQ(computeCharge(GetParam().inputs), GetParam().outcome);
+    const ChargeOutcome outcome = computeCharge(GetParam().inputs);
+    EXPECT_EQ(outcome, GetParam().outcome)
+        << "as Reals: " << allDigits(outcome) << " and " << allDigits(GetParam().outcome);
 }
 
 // clang-format off
@@ -92,28 +127,28 @@ INSTANTIATE_TEST_SUITE_P(Charges, ComputeCharge, testing::Values(
     Calculation{"one row doubled", inputs(opt2, example), Amount{Money{44'400}}},
     Calculation{"one row tripled", inputs(opt3, example), Amount{Money{66'600}}},
     Calculation{"one row quadrupled", inputs(opt4, example), Amount{Money{88'800}}},
-    Calculation{"two rows, row two unrounded", inputs(opt2, example, example),
-                Amount{(2.22 + laterRowCost(50, 40, 100)) * 2}},
+    // A later row's cost is not rounded: (2.22 + 2.2222...) * 2, where a rounded one gives 8.88.
+    Calculation{"two rows, row two unrounded", inputs(opt2, example, example), Amount{8.884444444444444}},
     Calculation{"three rows", inputs(opt3, example, {"10", "20", "30"}, {"1.5", "7.25", "12"}),
-                Amount{((2.22 + laterRowCost(10, 20, 30)) + laterRowCost(1.5, 7.25, 12)) * 3}},
+                Amount{16.493333333333332}},
     Calculation{"first row rounds 4.5 inches to 4", inputs(opt1, {"0.125", "1", "1"}), Amount{Money{2'500}}},
     Calculation{"second row keeps 4.5 inches", inputs(opt1, example, {"0.125", "1", "1"}),
-                Amount{2.22 + laterRowCost(0.125, 1, 1)}},
+                Amount{2.4422222222222225}},
     Calculation{"first row rounds 13.5 inches to 14", inputs(opt1, {"0.375", "14", "1"}), Amount{Money{10'000}}},
     Calculation{"910 yards is 32760 inches", inputs(opt1, {"910", "32760", "1"}), Amount{Money{10'000}}},
-    Calculation{"-910 yards is -32760 inches", inputs(opt1, {"-910", "-32760", "1"}), Amount{Money{10'000}}},
+    Calculation{"minus 910 yards is -32760 inches", inputs(opt1, {"-910", "-32760", "1"}), Amount{Money{10'000}}},
     Calculation{"911 yards fit a later row", inputs(opt1, example, {"911", "1", "1"}),
-                Amount{2.22 + laterRowCost(911, 1, 1)}},
+                Amount{2.2200304915233566}},
     Calculation{"0.01 yards fit a later row", inputs(opt1, example, {"0.01", "5", "1"}),
-                Amount{2.22 + laterRowCost(0.01, 5, 1)}},
+                Amount{16.108888888888888}},
     Calculation{"empty second yards skips rows two and three", inputs(opt1, example, {"", "junk", "junk"}, example),
                 Amount{Money{22'200}}},
     Calculation{"empty third yards skips row three", inputs(opt1, example, example, {"", "junk", "junk"}),
-                Amount{2.22 + laterRowCost(50, 40, 100)}},
+                Amount{4.442222222222222}},
     Calculation{"negative inches used", inputs(opt4, {"50", "40", "-100"}), Amount{Money{-88'800}}},
     Calculation{"first selected option decides", inputs({{false, true, true, true}}, example), Amount{Money{44'400}}},
     Calculation{"pasted and dollar forms", inputs(opt1, {"50\n", "$40", "\u00A0100\r\n"}), Amount{Money{22'200}}},
-    Calculation{"no option", inputs(noOption, example), NoResult{}}));
+    Calculation{"no option", inputs(noOption, example), NoResult{}}), caseName);
 // clang-format on
 
 // Each fault with its reason and the box the user should correct.
@@ -196,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ComputeCharge, testing::Values(
     Calculation{"profit beyond Money", inputs(opt2, {"0.03", "900,000,000,000,000", "1"}),
                 wholeOverflow(FaultReason::ChargeTooLarge)},
     Calculation{"profit beyond binary64", inputs(opt2, example, {"1", powerOfTen(308), "36"}),
-                wholeOverflow(FaultReason::ChargeTooLarge)}));
+                wholeOverflow(FaultReason::ChargeTooLarge)}), caseName);
 // clang-format on
 
 TEST(ComputeChargeLocale, ReadsTheUsersSeparators)

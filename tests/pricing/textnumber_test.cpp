@@ -13,6 +13,10 @@
 #include <tuple>
 
 namespace pricing {
+
+// A format by its locale rather than its address.
+void PrintTo(const NumberFormat *format, std::ostream *os) { *os << testformats::formatName(*format); }
+
 namespace {
 
 // The formats the window builds from these locales.
@@ -66,6 +70,12 @@ class TextToReal : public testing::TestWithParam<std::tuple<const NumberFormat *
 
 TEST_P(TextToReal, ReadsOrRefuses) { expectReading(std::get<1>(GetParam()), *std::get<0>(GetParam())); }
 
+// A case by its format and its place in the table: de_DE_3.
+std::string caseName(const testing::TestParamInfo<TextToReal::ParamType> &info)
+{
+    return testformats::formatName(*std::get<0>(info.param)) + '_' + std::to_string(info.index);
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(English, TextToReal, testing::Combine(testing::Values(&english), testing::Values(
     Reading{"12", 12.0},
@@ -118,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(English, TextToReal, testing::Combine(testing::Values(&
     Reading{"12,34,567", {}}, // grouped as in India, not in English
     Reading{"1,234.5,6", {}},
     Reading{"\u09EA\u09E6", {}}, // Bengali digits, not this locale's
-    Reading{std::string("1\0", 2), {}})));
+    Reading{std::string("1\0", 2), {}})), caseName);
 // clang-format on
 
 // clang-format off
@@ -132,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(German, TextToReal, testing::Combine(testing::Values(&g
     Reading{"0.123", {}},
     Reading{"1,5,0", {}},
     Reading{"1 234,5", {}},
-    Reading{"1'234,5", {}})));
+    Reading{"1'234,5", {}})), caseName);
 // clang-format on
 
 // clang-format off
@@ -155,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(French, TextToReal, testing::Combine(testing::Values(&f
     Reading{"1\n234", {}},
     Reading{"1\t234", {}},
     Reading{"1.234,5", {}},
-    Reading{"1.5", {}})));
+    Reading{"1.5", {}})), caseName);
 // clang-format on
 
 // clang-format off
@@ -170,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Swiss, TextToReal, testing::Combine(testing::Values(&sw
     Reading{"1''234", {}},
     Reading{"1'234\u2019567", {}},
     Reading{"1 234.5", {}},
-    Reading{"1,5", {}})));
+    Reading{"1,5", {}})), caseName);
 // clang-format on
 
 // clang-format off
@@ -185,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(EgyptianArabic, TextToReal, testing::Combine(testing::V
     Reading{"1,234.5", {}}, // a comma might be either convention: refused, not guessed
     Reading{"1,5", {}},
     Reading{"\u0661\u066C\u0662\u0663", {}},
-    Reading{"\u0661\u066B\u0662.\u0663", {}})));
+    Reading{"\u0661\u066B\u0662.\u0663", {}})), caseName);
 // clang-format on
 
 // clang-format off
@@ -196,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Persian, TextToReal, testing::Combine(testing::Values(&
     Reading{"\u06F1\u06F2\u06F3\u06F4.\u06F5", 1234.5},
     Reading{"\u06F12\u0663", 123.0}, // digits of different sets, each read for its value
     Reading{"\u06F1,\u06F2\u06F3\u06F4", {}},
-    Reading{"\u06F1\u066C\u06F2\u06F3", {}})));
+    Reading{"\u06F1\u066C\u06F2\u06F3", {}})), caseName);
 // clang-format on
 
 // clang-format off
@@ -212,14 +222,14 @@ INSTANTIATE_TEST_SUITE_P(Hindi, TextToReal, testing::Combine(testing::Values(&hi
     Reading{"123,45,678", {}},
     Reading{"1,234,56,789", {}},
     Reading{"12,34,567,890", {}},
-    Reading{"0,12,345", {}})));
+    Reading{"0,12,345", {}})), caseName);
 // clang-format on
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Bengali, TextToReal, testing::Combine(testing::Values(&bengali), testing::Values(
     Reading{"\u09E7,\u09E8\u09E9,\u09EA\u09EB\u09EC.\u09EB", 123456.5}, // ১,২৩,৪৫৬.৫
     Reading{"\u09EA\u09E6", 40.0},
-    Reading{"\u09E7,\u09E8\u09E9", {}})));
+    Reading{"\u09E7,\u09E8\u09E9", {}})), caseName);
 // clang-format on
 
 // What reads the same in every locale: blanks and bidi marks around a number, the
@@ -278,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLocale, TextToReal, testing::Combine(
         Reading{"40\xFF", {}},
         Reading{"\x80" "40", {}},
         Reading{"4\xD9", {}}, // the first byte of an Arabic-Indic digit
-        Reading{"\xD9\xA0\xA0", {}})));
+        Reading{"\xD9\xA0\xA0", {}})), caseName);
 // clang-format on
 
 TEST(TextToRealFormat, ASeparatorThatIsADecimalSeparatorNeverGroups)

@@ -60,4 +60,15 @@ inline const pricing::NumberFormat &localeFormat(std::string_view locale)
     throw std::invalid_argument("no number format for locale " + std::string(locale));
 }
 
+// What a format of the table above is called in a test's name and its messages: its
+// locale, or "ungrouped" for the one that no locale gives.
+inline std::string formatName(const pricing::NumberFormat &format)
+{
+    for (const LocaleFormat &entry : localeFormats()) {
+        if (&entry.format == &format)
+            return entry.locale.empty() ? "ungrouped" : std::string(entry.locale);
+    }
+    throw std::invalid_argument("a number format that is not one of localeFormats()");
+}
+
 } // namespace testformats

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window at start and under the keyboard alone: where the focus starts, the
-// Tab order, the option group, the access keys and Enter or Space on a button.
+// Tab order, the option group, the access keys, Enter or Space on a button, and
+// long texts pasted into the boxes.
 
 #include "dialogguard.h"
 #include "mainwindow.h"
@@ -9,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,8 +18,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,6 +55,8 @@ private slots:
     void buttonKeys();
     void menuKeys_data();
     void menuKeys();
+    void longTextKept_data();
+    void longTextKept();
 
 private:
     void select(const QString &option) const;
@@ -112,7 +114,6 @@ void KeyboardTest::startState()
     for (const QString &name : boxNames) {
         const auto *box = control<QLineEdit>(name);
         QVERIFY2(box->text().isEmpty(), qPrintable(name));
-        QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
 }
@@ -294,6 +295,29 @@ void KeyboardTest::menuKeys()
     // A button pressed by its access key goes down at once and comes up later.
     QVERIFY(!control<QPushButton>(u"cmdExit"_s)->isDown());
     QCOMPARE(exitClicks.count(), 0);
+}
+
+void KeyboardTest::longTextKept_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const QString &name : boxNames)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// A box keeps all of a long text pasted into it, past the 32,767 characters that a
+// line edit keeps unless told otherwise, and takes more typed at its end.
+void KeyboardTest::longTextKept()
+{
+    QFETCH(QString, box);
+
+    const QString pasted(40'000, u'4');
+    QGuiApplication::clipboard()->setText(pasted);
+    auto *edit = control<QLineEdit>(box);
+    edit->setFocus();
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QTest::keyClicks(edit, u"2"_s);
+    QCOMPARE(edit->text().size(), pasted.size() + 1);
+    QVERIFY(edit->text() == pasted + u'2');
 }
 
 QTEST_MAIN(KeyboardTest)

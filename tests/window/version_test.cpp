@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The version the build was configured with is the one the window shows, in its
-// caption and in About, and About says who holds the copyright and under which license.
+// The caption and About name the version, as the user reads them, and About says
+// who holds the copyright and under which license. A new version changes the
+// texts expected here, as it adds its entry to packaging/changelog.
 
 #include "dialogguard.h"
 #include "mainwindow.h"
@@ -10,12 +11,6 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-const QString configuredVersion = QStringLiteral(FLENDRAX_EXPECTED_VERSION);
-
-} // namespace
 
 class VersionTest : public QObject
 {
@@ -40,13 +35,13 @@ void VersionTest::cleanup()
 void VersionTest::caption()
 {
     const MainWindow window;
-    QCOMPARE(window.windowTitle(), u"Flendrax Calculator: By Zorvanek V"_s + configuredVersion);
+    QCOMPARE(window.windowTitle(), u"Flendrax Calculator: By Zorvanek V0.1"_s);
 }
 
 void VersionTest::about_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::newRow("name and version") << u"Flendrax Calculator, version "_s + configuredVersion;
+    QTest::newRow("name and version") << u"Flendrax Calculator, version 0.1"_s;
     QTest::newRow("copyright") << u"Copyright \u00a9 2026 The Flendrax developers"_s;
     QTest::newRow("license") << u"Distributed under the MIT License."_s;
 }
