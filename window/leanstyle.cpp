@@ -50,6 +50,14 @@ void LeanStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
 {
     if (element == PE_FrameGroupBox && drawFusionGroupBoxFrame(option, painter, widget))
         return;
+    if (element == PE_FrameLineEdit) {
+        // The frame lies inside the box: the clip changes no pixel.
+        painter->save();
+        painter->setClipRect(option->rect, Qt::IntersectClip);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->restore();
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 

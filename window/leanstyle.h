@@ -10,7 +10,8 @@
 // format plugin it has. The extension buttons (the menu bar's, shown only when
 // it is too narrow for its menus) get their icons when first drawn, and
 // Fusion's group-box frame is drawn from a raw copy of its picture that the
-// build made.
+// build made. And it draws a box's frame clipped to the box, where Qt strokes
+// its rounded corners several times faster than over the whole window.
 class LeanStyle : public QProxyStyle
 {
 public:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's style draws exactly what Fusion draws, with less work: the
 // group-box frame comes from the raw copy the build made of Fusion's own
-// picture, and an extension button's icon is made only when it is drawn or
-// measured.
+// picture, a box's frame is drawn clipped to the box, and an extension
+// button's icon is made only when it is drawn or measured.
 
 #include "lazyicon.h"
 #include "leanstyle.h"
