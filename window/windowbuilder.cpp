@@ -191,7 +191,7 @@ QWidget *Builder::createControl(const layout::Control &row)
     }
     widget->setObjectName(toQString(row.name));
     widget->setGeometry(geometry);
-    if (row.font.face != layout::Face::Standard)
+    if (row.font.face != layout::Face::Standard && row.kind != layout::Kind::TextBox)
         widget->setFont(fontFor(row.font));
     return widget;
 }
@@ -228,3 +228,12 @@ void Builder::describeControls()
 } // namespace
 
 WindowControls buildWindow(QMainWindow &window) { return Builder(window).build(); }
+
+void setFigureFonts(const std::array<std::array<QLineEdit *, 3>, 3> &figures)
+{
+    for (const layout::Control &row : layout::controls)
+        if (row.slot.role == layout::Role::Figure)
+            figures.at(static_cast<std::size_t>(row.slot.number - 1))
+                .at(static_cast<std::size_t>(row.slot.column))
+                ->setFont(fontFor(row.font));
+}

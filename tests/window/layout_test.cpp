@@ -216,8 +216,9 @@ void LayoutTest::controls()
     if (family.isEmpty()) {
         QCOMPARE(widget->font(), surface()->font());
     } else {
+        // The boxes are given theirs right after the first frame.
+        QTRY_COMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().family(), askedFor(family));
-        QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->font().italic(), false);
     }
