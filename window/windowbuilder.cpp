@@ -92,9 +92,11 @@ WindowControls Builder::build()
     buildMenus();
     m_surface = new BackgroundWidget(layout::clientSize, &m_window);
     m_surface->setFont(fontFor(layout::windowFont));
+    // The controls are in place before the surface goes into the client area,
+    // which would otherwise watch each of them arrive.
+    buildControls();
     m_controls.clientArea = new ClientArea(m_surface, &m_window);
     m_window.setCentralWidget(m_controls.clientArea);
-    buildControls();
     setTabOrderFromLayout();
     describeControls();
     return m_controls;
