@@ -9,15 +9,18 @@ using namespace Qt::Literals::StringLiterals;
 
 QIcon appIcon()
 {
-    // Of the two images of each small size, Qt shows the one with more colors.
-    QIcon icon(u":/flendrax.ico"_s);
-    // The larger ones are stored raw: the window system takes every size at once
-    // when the window is shown, and decoding them would hold up the first frame.
-    for (const int size : {64, 128, 256}) {
+    // Every size is stored raw, in the form the window system takes: it is
+    // handed them all at once when the window is shown, and decoding or
+    // converting them would hold up the first frame. The pixmaps show the
+    // stored pixels in place. Of the two images of each small size in the
+    // program's icon file, the build keeps the one with more colors, which Qt
+    // would show.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QImage image = rawImage(u":/icon%1.argb32"_s.arg(size), QSize(size, size),
-                                      QImage::Format_ARGB32_Premultiplied);
+                                      QImage::Format_ARGB32);
         if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+            icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
 }

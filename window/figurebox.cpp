@@ -43,7 +43,6 @@ QAction *menuAction(const QMenu *menu, const QString &caption)
 
 FigureBox::FigureBox(const QString &text, QWidget *parent) : QLineEdit(text, parent), m_shownText(text)
 {
-    skipShaping();
     // textEdited comes before textChanged, while m_shownText still holds the
     // text before the edit.
     connect(this, &QLineEdit::textEdited, this, &FigureBox::countEdit);
@@ -54,7 +53,10 @@ FigureBox::FigureBox(const QString &text, QWidget *parent) : QLineEdit(text, par
 // measures it again on every paint: with a large paste in the box that is
 // seconds a key. Figures need no shaping (no ligatures, no kerning), and
 // without it that work takes half the time or less; scripts that need shaping
-// are shaped all the same.
+// are shaped all the same. Shaping is turned off whenever the box is given a
+// font, as the window gives each box its own; not on construction, where the
+// box still has its parent's font and turning it off would lay the text out
+// once more, in a font it never shows.
 void FigureBox::skipShaping()
 {
     if (font().styleStrategy() & QFont::PreferNoShaping)

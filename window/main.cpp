@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "leanstyle.h"
 #include "mainwindow.h"
 #include "version.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(flendraxVersion));
     // Ties the window to packaging/org.flendrax.Flendrax.desktop and its icon.
     QApplication::setDesktopFileName(u"org.flendrax.Flendrax"_s);
+    // Before the first widget, which would otherwise read the style's pictures.
+    QApplication::setStyle(new LeanStyle);
 
     MainWindow window;
     window.show();

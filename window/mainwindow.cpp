@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <array>
 
@@ -54,6 +55,20 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     const QSize room = screen()->availableGeometry().size().shrunkBy(assumedFrame);
     resize(fittedWindowSize(sizeHint(), room, m_clientArea->verticalScrollBar()->sizeHint().width()));
 }
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    // Queued, so that the frame being drawn goes to the screen first.
+    QTimer::singleShot(0, this, &MainWindow::finishAfterFirstFrame);
+}
+
+// What the first frame does not show comes right after it: the font of the
+// boxes, which are empty.
+void MainWindow::finishAfterFirstFrame() { setFigureFonts(m_figures); }
 
 void MainWindow::calculate()
 {

@@ -22,11 +22,15 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     // What the user can ask for.
     void calculate();
     void about();
 
+    void finishAfterFirstFrame();
     void showFault(const pricing::Fault &fault);
     [[nodiscard]] QLineEdit *figure(int row, pricing::Box column) const;
 
@@ -34,4 +38,5 @@ private:
     ChargeLabel *m_charge = nullptr;
     std::array<QRadioButton *, 4> m_options{};             // by number, opt1 first
     std::array<std::array<QLineEdit *, 3>, 3> m_figures{}; // by row, then by column
+    bool m_finishing = false;                              // once the first frame is drawn
 };

@@ -92,9 +92,11 @@ WindowControls Builder::build()
     buildMenus();
     m_surface = new BackgroundWidget(layout::clientSize, &m_window);
     m_surface->setFont(fontFor(layout::windowFont));
+    // The controls are in place before the surface goes into the client area,
+    // which would otherwise watch each of them arrive.
+    buildControls();
     m_controls.clientArea = new ClientArea(m_surface, &m_window);
     m_window.setCentralWidget(m_controls.clientArea);
-    buildControls();
     setTabOrderFromLayout();
     describeControls();
     return m_controls;
@@ -191,7 +193,7 @@ QWidget *Builder::createControl(const layout::Control &row)
     }
     widget->setObjectName(toQString(row.name));
     widget->setGeometry(geometry);
-    if (row.font.face != layout::Face::Standard)
+    if (row.font.face != layout::Face::Standard && row.kind != layout::Kind::TextBox)
         widget->setFont(fontFor(row.font));
     return widget;
 }
@@ -228,3 +230,12 @@ void Builder::describeControls()
 } // namespace
 
 WindowControls buildWindow(QMainWindow &window) { return Builder(window).build(); }
+
+void setFigureFonts(const std::array<std::array<QLineEdit *, 3>, 3> &figures)
+{
+    for (const layout::Control &row : layout::controls)
+        if (row.slot.role == layout::Role::Figure)
+            figures.at(static_cast<std::size_t>(row.slot.number - 1))
+                .at(static_cast<std::size_t>(row.slot.column))
+                ->setFont(fontFor(row.font));
+}

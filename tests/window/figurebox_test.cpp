@@ -74,6 +74,8 @@ void FigureBoxTest::init()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(box());
+    // The boxes get their font, which skips shaping, right after the first frame.
+    QTRY_VERIFY(box()->font().styleStrategy() & QFont::PreferNoShaping);
     box()->setFocus();
 }
 

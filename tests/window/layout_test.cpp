@@ -216,8 +216,9 @@ void LayoutTest::controls()
     if (family.isEmpty()) {
         QCOMPARE(widget->font(), surface()->font());
     } else {
+        // The boxes are given theirs right after the first frame.
+        QTRY_COMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().family(), askedFor(family));
-        QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->font().italic(), false);
     }
@@ -408,19 +409,24 @@ void LayoutTest::resizingMovesNothing()
 }
 
 // Sixteen and 256 colors at 16, 32 and 48 pixels square in the program's icon;
-// the window's icon adds the hicolor images of 64 to 256 pixels.
+// the window shows the 256-color images and adds the hicolor images of 64 to 256
+// pixels.
 void LayoutTest::icon()
 {
-    QImageReader reader(u":/flendrax.ico"_s);
+    QImageReader reader(u":/reference/flendrax.ico"_s);
     QCOMPARE(reader.imageCount(), 6);
 
     QList<std::pair<int, int>> found; // (size, original bits per pixel)
+    QHash<int, QImage> richest;       // by size, the 256-color image
     for (int index = 0; index < reader.imageCount(); ++index) {
         QVERIFY(reader.jumpToImage(index));
         const QImage image = reader.read();
         QCOMPARE(image.width(), image.height());
         // Qt converts every image to 32 bits and keeps the file's depth as text.
-        found.append({image.width(), image.text(u"_q_icoOrigDepth"_s).toInt()});
+        const int depth = image.text(u"_q_icoOrigDepth"_s).toInt();
+        found.append({image.width(), depth});
+        if (depth == 8)
+            richest.insert(image.width(), image);
     }
     std::sort(found.begin(), found.end());
     const QList<std::pair<int, int>> expected{{16, 4}, {16, 8}, {32, 4}, {32, 8}, {48, 4}, {48, 8}};
@@ -430,11 +436,13 @@ void LayoutTest::icon()
     QList<QSize> sizes = windowIcon.availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
-    for (const int size : {64, 128, 256}) {
-        const QImage hicolor(u":/reference/icons/hicolor/%1x%1/apps/org.flendrax.Flendrax.png"_s.arg(size));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage designed = size < 64
+            ? richest.value(size)
+            : QImage(u":/reference/icons/hicolor/%1x%1/apps/org.flendrax.Flendrax.png"_s.arg(size));
         const QImage shown = windowIcon.pixmap(size).toImage();
-        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 hicolor.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 designed.convertToFormat(QImage::Format_ARGB32));
     }
 }
 
