@@ -68,9 +68,9 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/flendrax.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/flendrax.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME flendrax.exe)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit installer that needs no administrator: it installs for the one user, under
 # their own programs folder, with their Start menu entry and their uninstall entry.
-set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\nRequestExecutionLevel user")
+# CPack's own installer script decides that by the user's group, and puts a user
+# without administrator rights in their Documents; the project's script does not.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 include(CPack)
