@@ -50,10 +50,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(flendraxVersion));
     // Ties the window to packaging/org.flendrax.Flendrax.desktop and its icon.
     QApplication::setDesktopFileName(u"org.flendrax.Flendrax"_s);
-    // Before the first widget, which would otherwise read the style's pictures.
+    // Before the first widget, which would otherwise read the style's pictures. The
+    // application owns the style and deletes it, which the analyser cannot see.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     QApplication::setStyle(new LeanStyle);
 
     MainWindow window;
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     window.show();
     return QApplication::exec();
 }
