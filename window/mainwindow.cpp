@@ -18,7 +18,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <array>
 
@@ -45,6 +44,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_options = built.options;
     m_figures = built.figures;
     connect(built.calculate, &QPushButton::clicked, this, &MainWindow::calculate);
+    m_afterFirstFrame.setSingleShot(true);
+    connect(&m_afterFirstFrame, &QTimer::timeout, this, &MainWindow::finishAfterFirstFrame);
     connect(built.exit, &QPushButton::clicked, this, &QWidget::close);
     connect(built.exitItem, &QAction::triggered, this, &QWidget::close);
     connect(built.aboutItem, &QAction::triggered, this, &MainWindow::about);
@@ -63,7 +64,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
         return;
     m_finishing = true;
     // Queued, so that the frame being drawn goes to the screen first.
-    QTimer::singleShot(0, this, &MainWindow::finishAfterFirstFrame);
+    m_afterFirstFrame.start(0);
 }
 
 // What the first frame does not show comes right after it: the font of the

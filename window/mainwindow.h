@@ -4,6 +4,7 @@
 #include "pricing.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 
@@ -39,4 +40,5 @@ private:
     std::array<QRadioButton *, 4> m_options{};             // by number, opt1 first
     std::array<std::array<QLineEdit *, 3>, 3> m_figures{}; // by row, then by column
     bool m_finishing = false;                              // once the first frame is drawn
+    QTimer m_afterFirstFrame;                              // fires once, when it is on screen
 };
