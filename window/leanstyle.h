@@ -14,6 +14,8 @@
 // its rounded corners several times faster than over the whole window.
 class LeanStyle : public QProxyStyle
 {
+    Q_OBJECT
+
 public:
     using QProxyStyle::QProxyStyle;
 
