@@ -27,12 +27,6 @@ const QStringList optionNames{u"opt1"_s, u"opt2"_s, u"opt3"_s, u"opt4"_s};
 const QStringList boxNames{u"txtVIY1"_s, u"txtVIY2"_s, u"txtVIY3"_s, u"txtPPR1"_s, u"txtPPR2"_s,
                            u"txtPPR3"_s, u"txtIU1"_s,  u"txtIU2"_s,  u"txtIU3"_s};
 
-QString focusName()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : u"<none>"_s;
-}
-
 } // namespace
 
 class KeyboardTest : public QObject

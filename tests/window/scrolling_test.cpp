@@ -31,12 +31,6 @@ const QStringList tabStops{u"cmdExit"_s, u"opt1"_s,    u"cmdCal"_s,  u"txtVIY1"_
 
 constexpr QSize smallWindow{500, 400};
 
-QString focusName()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : u"<none>"_s;
-}
-
 } // namespace
 
 class ScrollingTest : public QObject

@@ -18,3 +18,11 @@ template <typename T = QWidget>
                T::staticMetaObject.className(), qPrintable(name));
     return found.constFirst();
 }
+
+// The objectName of the control that has the keyboard focus, for comparing in a
+// test's failure message.
+[[nodiscard]] inline QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("<none>");
+}
